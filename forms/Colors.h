@@ -1,0 +1,52 @@
+#pragma once
+// Colours as the pages name them: 24-bit values with red in the low byte, green in the middle
+// and blue in the high byte, so that colours computed by formula come out as designed.
+
+#include <QColor>
+#include <cstdint>
+
+using TColor = std::uint32_t;
+
+constexpr TColor RGB(int r, int g, int b)
+{
+    return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
+}
+
+constexpr int redOf(TColor c) { return int(c & 0xFF); }
+constexpr int greenOf(TColor c) { return int((c >> 8) & 0xFF); }
+constexpr int blueOf(TColor c) { return int((c >> 16) & 0xFF); }
+
+constexpr TColor clBlack = RGB(0, 0, 0);
+constexpr TColor clMaroon = RGB(128, 0, 0);
+constexpr TColor clGreen = RGB(0, 128, 0);
+constexpr TColor clNavy = RGB(0, 0, 128);
+constexpr TColor clGray = RGB(128, 128, 128);
+constexpr TColor clFuchsia = RGB(255, 0, 255);
+constexpr TColor clWhite = RGB(255, 255, 255);
+constexpr TColor clSilver = RGB(192, 192, 192);
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clLime = RGB(0, 255, 0);
+constexpr TColor clYellow = RGB(255, 255, 0);
+constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clAqua = RGB(0, 255, 255);
+constexpr TColor clOlive = RGB(128, 128, 0);
+constexpr TColor clPurple = RGB(128, 0, 128);
+constexpr TColor clTeal = RGB(0, 128, 128);
+
+// The system colours the layouts refer to, fixed to the classic desktop scheme so that every
+// machine shows the pages alike.
+constexpr TColor clScrollBar = RGB(200, 200, 200);
+constexpr TColor clWindow = RGB(255, 255, 255);
+constexpr TColor clWindowText = RGB(0, 0, 0);
+constexpr TColor clBtnFace = RGB(240, 240, 240);
+// What reading a pixel outside the page gives.
+constexpr TColor clNone = 0xFFFFFFFFu;
+
+inline QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+// The canvas stores pixels as QImage::Format_RGB32 values (0xffRRGGBB).
+constexpr std::uint32_t toPixel(TColor c)
+{
+    return 0xFF000000u | (std::uint32_t(redOf(c)) << 16) | (std::uint32_t(greenOf(c)) << 8) | std::uint32_t(blueOf(c));
+}
+constexpr TColor fromPixel(std::uint32_t p) { return RGB(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)); }

@@ -1,0 +1,309 @@
+#pragma once
+// The controls the pages are laid out with. Each is a Qt widget with the few behaviours the
+// course relies on added; geometry and fonts are given in page pixels and scaled with the page.
+
+#include "Colors.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class TForm;
+
+using THandler = std::function<void()>;
+using TKeyHandler = std::function<void(int key)>;
+
+// Key codes passed to key-down handlers: Return and keypad Enter are both 13.
+constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
+
+struct TFont {
+    QString name = QStringLiteral("Times New Roman");
+    int height = 16; // in page pixels
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    TColor color = clWindowText;
+
+    QFont toQFont(qreal scale) const;
+};
+
+// What every control shares, whatever Qt widget it is: its place and font in page pixels, and
+// the page it belongs to.
+class TControl {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    virtual ~TControl() = default;
+
+    TForm* form() const { return form_; }
+    QWidget* widget() const { return widget_; }
+
+    QRect bounds() const { return bounds_; }
+    void setBounds(const QRect& r);
+
+    const TFont& font() const { return font_; }
+    void setFont(const TFont& f);
+    void setFontColor(TColor c);
+
+    // Places the widget for the page's current scale.
+    virtual void applyScale(qreal scale);
+
+    // Paint boxes and pictures take part in the page's repaint; the other controls lie above
+    // the drawing and paint themselves.
+    virtual bool paintsOnCanvas() const { return false; }
+    virtual void paintOnCanvas() {}
+
+protected:
+    TControl(TForm* form, QWidget* self, const QRect& bounds);
+    virtual void applyFont(qreal scale);
+    // The widget that takes the focus for this control.
+    virtual QWidget* focusTarget() { return widget_; }
+
+    // The Visible/Enabled/SetFocus rules, shared by every control kind.
+    void changeVisible(bool on, const std::function<void(bool)>& base);
+    void changeEnabled(bool on, const std::function<void(bool)>& base);
+    void moveFocusHere();
+
+    TForm* form_;
+    QWidget* widget_;
+    QRect bounds_;
+    TFont font_;
+};
+
+// Adds the shared rules to a Qt widget class. Visibility and enabled state are the control's
+// own, as the layout and the handlers set them, whether or not its page is shown.
+template <class W>
+class TWidgetControl : public W, public TControl {
+public:
+    template <class... Args>
+    TWidgetControl(TForm* form, QWidget* parent, const QRect& bounds, Args&&... args)
+        : W(std::forward<Args>(args)..., parent)
+        , TControl(form, this, bounds)
+    {
+    }
+
+    void setVisible(bool on) override
+    {
+        changeVisible(on, [this](bool v) { W::setVisible(v); });
+    }
+    void setEnabled(bool on)
+    {
+        changeEnabled(on, [this](bool v) { W::setEnabled(v); });
+    }
+    bool isVisible() const { return !this->isHidden(); }
+    bool isEnabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+    // A focus move aimed at a hidden or disabled page, or a hidden or disabled control, does
+    // nothing: a timer may end its animation after the pupil has left the page.
+    void setFocus() { moveFocusHere(); }
+};
+
+class TButton : public TWidgetControl<QPushButton> {
+public:
+    TButton(TForm* form, const QRect& bounds, const QString& caption, THandler onClick);
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setHandCursor(bool on = true);
+    // Clicks as the pupil would (tests and tools).
+    void press() { click(); }
+
+    THandler onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void applyFont(qreal scale) override;
+};
+
+enum class TBitBtnKind { bkClose, bkOK };
+using enum TBitBtnKind;
+
+// A button with the glyph and default caption of its kind. The close kind closes its page.
+class TBitBtn : public TButton {
+public:
+    TBitBtn(TForm* form, const QRect& bounds, TBitBtnKind kind, const QString& caption, THandler onClick);
+    TBitBtnKind kind() const { return kind_; }
+
+private:
+    TBitBtnKind kind_;
+};
+
+class TLabel : public TWidgetControl<QLabel> {
+public:
+    // A label is auto-sized when its bounds have no size.
+    TLabel(TForm* form, const QRect& bounds, const QString& caption);
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    // A background colour paints the label's box; without one the label is transparent.
+    void setColor(TColor c);
+    void setTransparent();
+    void setAlignment(Qt::Alignment a) { QLabel::setAlignment(a); }
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void applyScale(qreal scale) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    bool autoSize_;
+};
+
+class TMemo : public TWidgetControl<QPlainTextEdit> {
+public:
+    TMemo(TForm* form, const QRect& bounds, const QStringList& lines);
+
+    // Lines by logical index, whatever wrapping shows on screen.
+    int lineCount() const { return int(lines_.size()); }
+    QString line(int i) const;
+    // Replaces line i; at the line count, appends one line; beyond it, does nothing. The
+    // written line is scrolled into view.
+    void setLine(int i, const QString& text);
+    QStringList lines() const { return lines_; }
+    void setLines(const QStringList& lines);
+
+    void setReadOnly(bool on);
+    void setBorder(bool on);
+    void setColor(TColor background);
+
+protected:
+    void applyFont(qreal scale) override;
+
+private:
+    void render(int lineToShow);
+    void syncFromDocument();
+
+    QStringList lines_;
+    bool rendering_ = false;
+};
+
+class TEdit : public TWidgetControl<QLineEdit> {
+public:
+    TEdit(TForm* form, const QRect& bounds, TKeyHandler onKeyDown);
+    QString text() const { return QLineEdit::text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+    // Sends a key as the pupil would type it (tests and tools).
+    void typeKey(int key);
+
+    TKeyHandler onKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TRadioGroup : public TWidgetControl<QGroupBox> {
+public:
+    TRadioGroup(TForm* form, const QRect& bounds, const QString& caption, const QStringList& items, int columns,
+        THandler onClick);
+
+    int itemIndex() const { return itemIndex_; }
+    // Sets the chosen item without running the handler; -1 shows nothing chosen.
+    void setItemIndex(int i);
+    int count() const { return int(buttons_.size()); }
+    QString item(int i) const;
+    QRadioButton* button(int i) const { return buttons_.at(size_t(i)); }
+    // Chooses an item as the pupil would: the handler runs when the choice changes.
+    void choose(int i);
+    void applyScale(qreal scale) override;
+
+    THandler onClick;
+
+protected:
+    QWidget* focusTarget() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void applyFont(qreal scale) override;
+
+private:
+    void layoutItems(qreal scale);
+
+    std::vector<QRadioButton*> buttons_;
+    int columns_;
+    int itemIndex_ = -1;
+};
+
+class TCheckBox : public TWidgetControl<QCheckBox> {
+public:
+    TCheckBox(TForm* form, const QRect& bounds, const QString& caption, THandler onClick);
+    bool checked() const { return isChecked(); }
+    // Sets the mark without running the handler.
+    void setChecked(bool on);
+
+    THandler onClick;
+
+private:
+    bool programmatic_ = false;
+};
+
+class TListBox : public TWidgetControl<QListWidget> {
+public:
+    TListBox(TForm* form, const QRect& bounds, const QStringList& items, int itemHeight, THandler onClick);
+    int itemIndex() const { return currentRow(); }
+    // Sets the selection without running the handler; -1 selects nothing.
+    void setItemIndex(int i);
+    QString itemText(int i) const;
+    void applyScale(qreal scale) override;
+
+    THandler onClick;
+
+private:
+    int itemHeight_;
+    bool programmatic_ = false;
+};
+
+// A picture stretched to its box, drawn with the page's drawing so that later drawing can
+// cover it. Transparent where the picture is.
+class TImage : public TWidgetControl<QWidget> {
+public:
+    TImage(TForm* form, const QRect& bounds, const QString& svgResource);
+    bool paintsOnCanvas() const override { return true; }
+    void paintOnCanvas() override;
+    QString picture() const { return resource_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QString resource_;
+    QImage rendered_;
+};
+
+// A transparent area whose handler paints the page's drawing there.
+class TPaintBox : public TWidgetControl<QWidget> {
+public:
+    TPaintBox(TForm* form, const QRect& bounds, THandler onPaint);
+    bool paintsOnCanvas() const override { return true; }
+    void paintOnCanvas() override;
+
+    THandler onPaint;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// Ticks on the user-interface thread while enabled. Ticks are never queued up: a slow tick
+// delays the next. A timer keeps ticking on a hidden page.
+class TTimer : public QObject {
+public:
+    TTimer(QObject* owner, int interval, THandler onTimer);
+    bool enabled() const { return timer_.isActive(); }
+    void setEnabled(bool on);
+    int interval() const { return timer_.interval(); }
+    void setInterval(int ms);
+    // Runs one tick now if the timer is enabled, as if its interval had elapsed.
+    void fire();
+
+    THandler onTimer;
+
+private:
+    QTimer timer_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The small run time the pages are written against: random numbers, truncation, the two kinds
+// of upper-casing, substring position and extended-precision arithmetic.
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+
+using Extended = long double;
+
+constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+inline Extended Sin(Extended a) { return std::sin(a); }
+inline Extended Cos(Extended a) { return std::cos(a); }
+inline Extended ArcTan(Extended a) { return std::atan(a); }
+inline Extended Sqrt(Extended a) { return std::sqrt(a); }
+
+// Drops the fractional part (toward zero), saturating instead of overflowing on values that
+// do not fit, so that no input can make a coordinate undefined.
+int Trunc(Extended v);
+
+// Reseeds the generator from the clock.
+void Randomize();
+// Reseeds with a fixed value: tests and tools make runs repeatable with it.
+void RandSeed(std::uint64_t seed);
+// A uniformly drawn integer in 0 .. n - 1 (0 when n <= 0).
+int Random(int n);
+
+// Changes only the ASCII letters a to z: accented letters keep their case.
+QString UpperCase(const QString& s);
+// The locale's full upper-casing (accented letters too).
+QString AnsiUpperCase(const QString& s);
+QString LowerCase(const QString& s);
+// 1-based position of sub in s, 0 when absent (or when sub is empty).
+int Pos(const QString& sub, const QString& s);
+QString IntToStr(long long v);
