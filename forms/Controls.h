@@ -66,7 +66,13 @@ public:
 
 protected:
     TControl(TForm* form, QWidget* self, const QRect& bounds);
+    // Every control kind ends its constructor with this: the page then lists and places it.
+    void attach();
     virtual void applyFont(qreal scale);
+    // Gives the widget the font colour for its active and inactive states (disabled keeps the
+    // style's grey).
+    void applyFontColor(QPalette::ColorRole role);
+    void moveFocusOut();
     // The widget that takes the focus for this control.
     virtual QWidget* focusTarget() { return widget_; }
 
@@ -101,6 +107,9 @@ public:
     {
         changeEnabled(on, [this](bool v) { W::setEnabled(v); });
     }
+    using TControl::font;
+    using TControl::setFont;
+
     bool isVisible() const { return !this->isHidden(); }
     bool isEnabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
     // A focus move aimed at a hidden or disabled page, or a hidden or disabled control, does
@@ -254,6 +263,9 @@ public:
     void applyScale(qreal scale) override;
 
     THandler onClick;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     int itemHeight_;

@@ -1,1 +1,13 @@
-int main() { return 0; }
+// The program block: the application object, the page set, the event loop.
+
+#include "shell/Course.h"
+
+#include "forms/Application.h"
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    Application->Initialize();
+    CreateCourse();
+    return Application->Run();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The application object: creates the pages into their globals, the first one being the main
+// page, and runs the event loop, which first shows the main page.
+
+#include "Form.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    // For tests and tools that already run a QApplication.
+    TApplication();
+    ~TApplication();
+
+    void Initialize();
+
+    template <class T>
+    void CreateForm(T*& global)
+    {
+        global = new T();
+        adopt(global);
+    }
+
+    // Shows the main page in the full-screen course window and runs the event loop.
+    int Run();
+    // Shows the main page as Run does, without entering the event loop.
+    void showMainForm();
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    const std::vector<TForm*>& forms() const { return forms_; }
+
+    void Terminate();
+
+private:
+    void adopt(TForm* form);
+
+    std::unique_ptr<QApplication> app_;
+    std::vector<TForm*> forms_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,646 @@
+#include "Controls.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QTextBlock>
+
+#include <cmath>
+
+namespace {
+
+int scaled(int v, qreal s) { return int(std::lround(v * s)); }
+
+// Scales both edges and takes the difference, so that neighbouring controls stay flush.
+QRect scaledRect(const QRect& r, qreal s)
+{
+    int x1 = scaled(r.x(), s);
+    int y1 = scaled(r.y(), s);
+    return QRect(x1, y1, scaled(r.x() + r.width(), s) - x1, scaled(r.y() + r.height(), s) - y1);
+}
+
+} // namespace
+
+QFont TFont::toQFont(qreal scale) const
+{
+    QFont f(name);
+    f.setPixelSize(std::max(1, int(std::lround(height * scale))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TControl::TControl(TForm* form, QWidget* self, const QRect& bounds)
+    : form_(form)
+    , widget_(self)
+    , bounds_(bounds)
+    , font_(form->Font)
+{
+}
+
+void TControl::attach() { form_->addControl(this); }
+
+void TControl::setBounds(const QRect& r)
+{
+    bounds_ = r;
+    applyScale(form_->scale());
+}
+
+void TControl::setFont(const TFont& f)
+{
+    font_ = f;
+    applyScale(form_->scale());
+}
+
+void TControl::setFontColor(TColor c)
+{
+    font_.color = c;
+    applyFont(form_->scale());
+}
+
+void TControl::applyScale(qreal scale)
+{
+    applyFont(scale);
+    widget_->setGeometry(scaledRect(bounds_, scale));
+}
+
+void TControl::applyFont(qreal scale)
+{
+    widget_->setFont(font_.toQFont(scale));
+    applyFontColor(QPalette::WindowText);
+}
+
+void TControl::applyFontColor(QPalette::ColorRole role)
+{
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Active, role, toQColor(font_.color));
+    pal.setColor(QPalette::Inactive, role, toQColor(font_.color));
+    widget_->setPalette(pal);
+}
+
+void TControl::moveFocusOut()
+{
+    // Qt would slide the focus onto the next control; the page takes it back instead, so that
+    // a second Enter presses nothing.
+    QWidget* fw = widget_->window()->focusWidget();
+    if (fw && (fw == widget_ || widget_->isAncestorOf(fw))) {
+        form_->DefocusControl();
+        if (widget_->window()->focusWidget() == fw)
+            fw->clearFocus();
+    }
+}
+
+void TControl::changeVisible(bool on, const std::function<void(bool)>& base)
+{
+    bool was = !widget_->isHidden();
+    if (!on)
+        moveFocusOut();
+    base(on);
+    if (paintsOnCanvas() && was != on)
+        form_->invalidate(bounds_);
+}
+
+void TControl::changeEnabled(bool on, const std::function<void(bool)>& base)
+{
+    if (!on)
+        moveFocusOut();
+    base(on);
+}
+
+void TControl::moveFocusHere()
+{
+    if (!form_->Visible() || !form_->Enabled())
+        return;
+    if (widget_->isHidden() || widget_->testAttribute(Qt::WA_ForceDisabled))
+        return;
+    focusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TButton::TButton(TForm* form, const QRect& bounds, const QString& caption, THandler handler)
+    : TWidgetControl(form, form, bounds, caption)
+    , onClick(std::move(handler))
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(this, &QPushButton::clicked, [this] {
+        if (onClick)
+            onClick();
+    });
+    attach();
+}
+
+void TButton::setCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+}
+
+void TButton::setHandCursor(bool on) { setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+
+void TButton::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A held key must not press the button again and again.
+        if (!e->isAutoRepeat())
+            click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* e) { QPushButton::keyReleaseEvent(e); }
+
+void TButton::applyFont(qreal scale)
+{
+    widget_->setFont(font_.toQFont(scale));
+    applyFontColor(QPalette::ButtonText);
+    setIconSize(QSize(scaled(16, scale), scaled(16, scale)));
+}
+
+TBitBtn::TBitBtn(TForm* form, const QRect& bounds, TBitBtnKind kind, const QString& caption, THandler handler)
+    : TButton(form, bounds, caption.isEmpty() ? (kind == bkClose ? QStringLiteral("&Fermer") : QStringLiteral("OK")) : caption,
+          std::move(handler))
+    , kind_(kind)
+{
+    setIcon(style()->standardIcon(kind == bkClose ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogOkButton));
+    if (kind == bkClose) {
+        QObject::connect(this, &QPushButton::clicked, [this] { form_->Close(); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TLabel::TLabel(TForm* form, const QRect& bounds, const QString& caption)
+    : TWidgetControl(form, form, bounds, caption)
+    , autoSize_(bounds.size().isEmpty())
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(false);
+    setMargin(0);
+    setIndent(0);
+    attach();
+}
+
+void TLabel::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_)
+        applyScale(form_->scale());
+}
+
+void TLabel::setColor(TColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void TLabel::setTransparent() { setAutoFillBackground(false); }
+
+void TLabel::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    applyScale(form_->scale());
+}
+
+void TLabel::applyScale(qreal scale)
+{
+    applyFont(scale);
+    if (!autoSize_) {
+        widget_->setGeometry(scaledRect(bounds_, scale));
+        return;
+    }
+    // An auto-sized label is as large as its text at the current scale.
+    QFontMetrics fm(QLabel::font());
+    QSize real = fm.size(0, text().isEmpty() ? QStringLiteral(" ") : text());
+    widget_->setGeometry(scaled(bounds_.x(), scale), scaled(bounds_.y(), scale), real.width(), real.height());
+    bounds_.setSize(QSize(int(std::ceil(real.width() / scale)), int(std::ceil(real.height() / scale))));
+}
+
+void TLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+// ---------------------------------------------------------------------------------------------
+
+TMemo::TMemo(TForm* form, const QRect& bounds, const QStringList& lines)
+    : TWidgetControl(form, form, bounds)
+    , lines_(lines)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    QObject::connect(this, &QPlainTextEdit::textChanged, [this] { syncFromDocument(); });
+    render(-1);
+    attach();
+}
+
+QString TMemo::line(int i) const
+{
+    if (i < 0 || i >= lineCount())
+        return QString();
+    return lines_.at(i);
+}
+
+void TMemo::setLine(int i, const QString& text)
+{
+    if (i < 0 || i > lineCount())
+        return;
+    QString clean = text;
+    clean.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (i == lineCount())
+        lines_.append(clean);
+    else
+        lines_[i] = clean;
+    render(i);
+}
+
+void TMemo::setLines(const QStringList& lines)
+{
+    lines_ = lines;
+    render(-1);
+}
+
+void TMemo::setReadOnly(bool on) { QPlainTextEdit::setReadOnly(on); }
+
+void TMemo::setBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+void TMemo::setColor(TColor background)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(background));
+    setPalette(pal);
+}
+
+void TMemo::applyFont(qreal scale)
+{
+    widget_->setFont(font_.toQFont(scale));
+    applyFontColor(QPalette::Text);
+}
+
+void TMemo::render(int lineToShow)
+{
+    rendering_ = true;
+    setPlainText(lines_.join(QLatin1Char('\n')));
+    rendering_ = false;
+    setAccessibleName(lines_.join(QLatin1Char(' ')).simplified().left(200));
+    if (lineToShow >= 0) {
+        QTextBlock block = document()->findBlockByNumber(lineToShow);
+        if (block.isValid()) {
+            QTextCursor cursor(block);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+        }
+    }
+}
+
+void TMemo::syncFromDocument()
+{
+    if (rendering_)
+        return;
+    lines_ = toPlainText().split(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A radio item answers a press anywhere on its row, not only on its mark and its text.
+class TRadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+int keyCodeOf(const QKeyEvent* e)
+{
+    int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        return VK_RETURN;
+    if (k == Qt::Key_Escape)
+        return VK_ESCAPE;
+    if (k == Qt::Key_Backspace)
+        return 8;
+    if (k == Qt::Key_Tab)
+        return 9;
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Space)
+        return k;
+    // Other keys get codes that no handler tests for.
+    return 0x10000 | (k & 0xFFFF);
+}
+
+} // namespace
+
+TEdit::TEdit(TForm* form, const QRect& bounds, TKeyHandler handler)
+    : TWidgetControl(form, form, bounds)
+    , onKeyDown(std::move(handler))
+{
+    // A disabled answer box still shows the pupil's answer clearly.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
+    setPalette(pal);
+    attach();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e)
+{
+    int key = keyCodeOf(e);
+    if (onKeyDown)
+        onKeyDown(key);
+    if (key == VK_RETURN) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::typeKey(int key)
+{
+    if (!QLineEdit::isEnabled())
+        return;
+    Qt::Key qtKey = key == VK_RETURN ? Qt::Key_Return : Qt::Key(key);
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, key == VK_RETURN ? QStringLiteral("\r") : QString(QChar(key)));
+    QApplication::sendEvent(this, &press);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(TForm* form, const QRect& bounds, const QString& caption, const QStringList& items,
+    int columns, THandler handler)
+    : TWidgetControl(form, form, bounds, caption)
+    , onClick(std::move(handler))
+    , columns_(std::max(1, columns))
+{
+    setFlat(false);
+    for (int i = 0; i < int(items.size()); ++i) {
+        auto* b = new TRadioItem(items.at(i), this);
+        // The group keeps its choice itself: -1 must be able to show nothing chosen.
+        b->setAutoExclusive(false);
+        b->installEventFilter(this);
+        QObject::connect(b, &QAbstractButton::clicked, [this, i] { choose(i); });
+        buttons_.push_back(b);
+    }
+    setItemIndex(-1);
+    attach();
+}
+
+QString TRadioGroup::item(int i) const
+{
+    if (i < 0 || i >= count())
+        return QString();
+    return buttons_.at(size_t(i))->text();
+}
+
+void TRadioGroup::setItemIndex(int i)
+{
+    itemIndex_ = (i >= 0 && i < count()) ? i : -1;
+    for (int j = 0; j < count(); ++j) {
+        QRadioButton* b = buttons_.at(size_t(j));
+        b->setChecked(j == itemIndex_);
+        // Tab enters the group on its chosen item (the first when none is).
+        b->setFocusPolicy(j == std::max(itemIndex_, 0) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void TRadioGroup::choose(int i)
+{
+    if (i < 0 || i >= count() || !QGroupBox::isEnabled())
+        return;
+    if (i == itemIndex_) {
+        setItemIndex(i);
+        return;
+    }
+    setItemIndex(i);
+    if (onClick)
+        onClick();
+}
+
+QWidget* TRadioGroup::focusTarget()
+{
+    if (buttons_.empty())
+        return this;
+    return buttons_.at(size_t(std::max(itemIndex_, 0)));
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        int step = 0;
+        if (ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Left)
+            step = -1;
+        else if (ke->key() == Qt::Key_Down || ke->key() == Qt::Key_Right)
+            step = 1;
+        if (step != 0) {
+            int n = count();
+            int cur = 0;
+            for (int j = 0; j < n; ++j) {
+                if (buttons_.at(size_t(j)) == watched)
+                    cur = j;
+            }
+            int next = ((cur + step) % n + n) % n;
+            buttons_.at(size_t(next))->setFocus(Qt::TabFocusReason);
+            choose(next);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, e);
+}
+
+void TRadioGroup::applyFont(qreal scale)
+{
+    widget_->setFont(font_.toQFont(scale));
+    applyFontColor(QPalette::WindowText);
+}
+
+void TRadioGroup::applyScale(qreal scale)
+{
+    TControl::applyScale(scale);
+    layoutItems(scale);
+}
+
+void TRadioGroup::layoutItems(qreal scale)
+{
+    int n = count();
+    if (n == 0)
+        return;
+    // Items fill the columns one after the other, top to bottom, as the layouts were drawn.
+    int perColumn = (n + columns_ - 1) / columns_;
+    int textHeight = QFontMetrics(font_.toQFont(1.0)).height();
+    int buttonWidth = (bounds_.width() - 10) / columns_;
+    int free = bounds_.height() - textHeight - 5;
+    int buttonHeight = std::max(1, free / perColumn);
+    int top = textHeight + 1 + (free % perColumn) / 2;
+    for (int i = 0; i < n; ++i) {
+        QRect r((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + top, buttonWidth, buttonHeight);
+        buttons_.at(size_t(i))->setGeometry(scaledRect(r, scale));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TForm* form, const QRect& bounds, const QString& caption, THandler handler)
+    : TWidgetControl(form, form, bounds, caption)
+    , onClick(std::move(handler))
+{
+    QObject::connect(this, &QAbstractButton::clicked, [this] {
+        if (onClick && !programmatic_)
+            onClick();
+    });
+    attach();
+}
+
+void TCheckBox::setChecked(bool on)
+{
+    programmatic_ = true;
+    QCheckBox::setChecked(on);
+    programmatic_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TListBox::TListBox(TForm* form, const QRect& bounds, const QStringList& items, int itemHeight, THandler handler)
+    : TWidgetControl(form, form, bounds)
+    , onClick(std::move(handler))
+    , itemHeight_(itemHeight)
+{
+    addItems(items);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    QObject::connect(this, &QListWidget::currentRowChanged, [this](int) {
+        if (onClick && !programmatic_)
+            onClick();
+    });
+    attach();
+}
+
+void TListBox::setItemIndex(int i)
+{
+    programmatic_ = true;
+    if (i >= 0 && i < count()) {
+        setCurrentRow(i);
+    } else {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+    programmatic_ = false;
+}
+
+void TListBox::focusInEvent(QFocusEvent* e)
+{
+    // Qt makes the first item current when an empty selection gets the focus; a list takes
+    // the focus without choosing anything.
+    int before = currentRow();
+    programmatic_ = true;
+    QListWidget::focusInEvent(e);
+    if (before == -1 && currentRow() != -1)
+        setCurrentRow(-1);
+    programmatic_ = false;
+}
+
+QString TListBox::itemText(int i) const
+{
+    if (i < 0 || i >= count())
+        return QString();
+    return item(i)->text();
+}
+
+void TListBox::applyScale(qreal scale)
+{
+    TControl::applyScale(scale);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(QSize(-1, std::max(1, scaled(itemHeight_, scale))));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TImage::TImage(TForm* form, const QRect& bounds, const QString& svgResource)
+    : TWidgetControl(form, form, bounds)
+    , resource_(svgResource)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    attach();
+}
+
+void TImage::paintOnCanvas()
+{
+    if (rendered_.size() != bounds_.size()) {
+        rendered_ = QImage(bounds_.size(), QImage::Format_ARGB32_Premultiplied);
+        rendered_.fill(Qt::transparent);
+        QSvgRenderer renderer(resource_);
+        if (renderer.isValid()) {
+            QPainter p(&rendered_);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(0, 0, bounds_.width(), bounds_.height()));
+        }
+    }
+    form_->Canvas.drawImage(bounds_, rendered_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+TPaintBox::TPaintBox(TForm* form, const QRect& bounds, THandler handler)
+    : TWidgetControl(form, form, bounds)
+    , onPaint(std::move(handler))
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    attach();
+}
+
+void TPaintBox::paintOnCanvas()
+{
+    if (onPaint)
+        onPaint();
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+// ---------------------------------------------------------------------------------------------
+
+TTimer::TTimer(QObject* owner, int interval, THandler handler)
+    : QObject(owner)
+    , onTimer(std::move(handler))
+{
+    timer_.setInterval(interval);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+        if (onTimer)
+            onTimer();
+    });
+}
+
+void TTimer::setEnabled(bool on)
+{
+    if (on == timer_.isActive())
+        return;
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void TTimer::setInterval(int ms) { timer_.setInterval(ms); }
+
+void TTimer::fire()
+{
+    if (timer_.isActive() && onTimer)
+        onTimer();
+}

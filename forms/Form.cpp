@@ -1,0 +1,378 @@
+#include "Form.h"
+#include "Application.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+TForm::TForm(const QString& caption, TWindowKind kind)
+    : caption_(caption)
+    , kind_(kind)
+{
+    window_ = kind == wkCourse ? TPageWindow::course() : new TPageWindow(wkDialog);
+    setParent(window_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(caption);
+    QWidget::setVisible(false);
+    Canvas.onChanged = [this](const QRect& r) { showCanvasChange(r); };
+    window_->addPage(this);
+}
+
+TForm::~TForm()
+{
+    if (kind_ == wkDialog)
+        window_->deleteLater();
+}
+
+void TForm::Show()
+{
+    if (visible_)
+        return;
+    visible_ = true;
+    // The page itself holds the focus until a control takes it, so that the window never
+    // hands it to the first button of its own accord.
+    QWidget::setVisible(true);
+    raise();
+    window_->pageShown(this);
+    if (enabled_)
+        setFocus(Qt::OtherFocusReason);
+    FormShow();
+    invalidateAll();
+}
+
+void TForm::Hide()
+{
+    if (!visible_)
+        return;
+    visible_ = false;
+    pending_ = QRect();
+    QWidget::setVisible(false);
+    window_->pageHidden(this);
+}
+
+void TForm::setFormEnabled(bool on)
+{
+    if (enabled_ == on)
+        return;
+    enabled_ = on;
+    if (!on) {
+        // Qt would hand the focus of a disabled page to the next widget of the window.
+        if (QWidget* fw = window_->focusWidget(); fw && (fw == this || isAncestorOf(fw)))
+            fw->clearFocus();
+    }
+    QWidget::setEnabled(on);
+}
+
+void TForm::DefocusControl()
+{
+    if (visible_ && enabled_)
+        setFocus(Qt::OtherFocusReason);
+    else if (QWidget* fw = window_->focusWidget(); fw && isAncestorOf(fw))
+        fw->clearFocus();
+}
+
+void TForm::Close()
+{
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    Hide();
+}
+
+TControl* TForm::focusedControl() const
+{
+    QWidget* fw = window_->focusWidget();
+    if (!visible_ || !fw || !fw->isVisible())
+        return nullptr;
+    for (TControl* c : controls_) {
+        QWidget* w = c->widget();
+        if (fw == w || w->isAncestorOf(fw))
+            return c;
+    }
+    return nullptr;
+}
+
+void TForm::addControl(TControl* c)
+{
+    controls_.push_back(c);
+    c->applyScale(scale_);
+}
+
+void TForm::applyScale(qreal s)
+{
+    scale_ = s;
+    for (TControl* c : controls_)
+        c->applyScale(s);
+    update();
+}
+
+void TForm::invalidate(const QRect& area)
+{
+    if (!visible_)
+        return;
+    QRect r = area.intersected(QRect(0, 0, PageWidth, PageHeight));
+    if (r.isEmpty())
+        return;
+    pending_ = pending_.united(r);
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] { flushRepaint(); }, Qt::QueuedConnection);
+    }
+}
+
+void TForm::flushRepaint()
+{
+    flushQueued_ = false;
+    if (!visible_ || pending_.isEmpty()) {
+        pending_ = QRect();
+        return;
+    }
+    QRect area = pending_;
+    pending_ = QRect();
+    repaintArea(area);
+}
+
+void TForm::repaintArea(const QRect& area)
+{
+    ++repaints_;
+    Canvas.setClip(area);
+    Canvas.fillRect(area, color_);
+    FormPaint();
+    for (TControl* c : controls_) {
+        if (c->paintsOnCanvas() && !c->widget()->isHidden() && c->bounds().intersects(area)) {
+            Canvas.setClip(area);
+            c->paintOnCanvas();
+        }
+    }
+    Canvas.resetClip();
+}
+
+void TForm::showCanvasChange(const QRect& pageRect)
+{
+    // The screen rectangle that covers every scaled pixel of the page rectangle.
+    int x1 = int(std::floor(pageRect.left() * scale_));
+    int y1 = int(std::floor(pageRect.top() * scale_));
+    int x2 = int(std::ceil((pageRect.right() + 1) * scale_));
+    int y2 = int(std::ceil((pageRect.bottom() + 1) * scale_));
+    update(QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1));
+}
+
+void TForm::paintEvent(QPaintEvent* e)
+{
+    // A repaint the page asked for is carried out before the screen shows the page.
+    if (!pending_.isEmpty())
+        flushRepaint();
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect dirty = e->rect();
+    // Only the page pixels under the exposed area are drawn again, each as a sharp block.
+    int px1 = std::max(0, int(std::floor(dirty.left() / scale_)));
+    int py1 = std::max(0, int(std::floor(dirty.top() / scale_)));
+    int px2 = std::min(PageWidth, int(std::ceil((dirty.right() + 1) / scale_)) + 1);
+    int py2 = std::min(PageHeight, int(std::ceil((dirty.bottom() + 1) / scale_)) + 1);
+    if (px2 <= px1 || py2 <= py1)
+        return;
+    QRect source(px1, py1, px2 - px1, py2 - py1);
+    QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
+    p.setClipRect(dirty);
+    p.drawImage(target, Canvas.image(), source);
+}
+
+void TForm::mousePressEvent(QMouseEvent* e)
+{
+    if (!enabled_ || !visible_ || e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    QPointF pos = e->position();
+    int X = int(std::floor(pos.x() / scale_));
+    int Y = int(std::floor(pos.y() / scale_));
+    X = std::clamp(X, 0, PageWidth - 1);
+    Y = std::clamp(Y, 0, PageHeight - 1);
+    FormMouseDown(X, Y);
+    e->accept();
+}
+
+TButton* TForm::button(QRect r, const QString& caption, THandler onClick)
+{
+    return new TButton(this, r, caption, std::move(onClick));
+}
+
+TBitBtn* TForm::bitBtn(QRect r, TBitBtnKind kind, const QString& caption, THandler onClick)
+{
+    return new TBitBtn(this, r, kind, caption, std::move(onClick));
+}
+
+TLabel* TForm::label(QRect r, const QString& caption) { return new TLabel(this, r, caption); }
+
+TMemo* TForm::memo(QRect r, const QStringList& lines) { return new TMemo(this, r, lines); }
+
+TEdit* TForm::edit(QRect r, TKeyHandler onKeyDown) { return new TEdit(this, r, std::move(onKeyDown)); }
+
+TRadioGroup* TForm::radioGroup(QRect r, const QString& caption, const QStringList& items, int columns, THandler onClick)
+{
+    return new TRadioGroup(this, r, caption, items, columns, std::move(onClick));
+}
+
+TCheckBox* TForm::checkBox(QRect r, const QString& caption, THandler onClick)
+{
+    return new TCheckBox(this, r, caption, std::move(onClick));
+}
+
+TListBox* TForm::listBox(QRect r, const QStringList& items, int itemHeight, THandler onClick)
+{
+    return new TListBox(this, r, items, itemHeight, std::move(onClick));
+}
+
+TImage* TForm::image(QRect r, const QString& picture) { return new TImage(this, r, picture); }
+
+TPaintBox* TForm::paintBox(QRect r, THandler onPaint) { return new TPaintBox(this, r, std::move(onPaint)); }
+
+TTimer* TForm::timer(int interval, THandler onTimer) { return new TTimer(this, interval, std::move(onTimer)); }
+
+// ---------------------------------------------------------------------------------------------
+
+TPageWindow::TPageWindow(TWindowKind kind)
+    : QWidget(kind == wkDialog ? course() : nullptr, kind == wkDialog ? Qt::Dialog : Qt::Window)
+    , kind_(kind)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    if (kind == wkCourse) {
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        setMinimumSize(200, 138);
+        auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+        f11->setContext(Qt::WindowShortcut);
+        QObject::connect(f11, &QShortcut::activated, this, [this] { toggleFullScreen(); });
+    } else {
+        setWindowModality(Qt::NonModal);
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        esc->setContext(Qt::WindowShortcut);
+        QObject::connect(esc, &QShortcut::activated, this, [this] { close(); });
+    }
+    resize(TForm::PageWidth, TForm::PageHeight);
+}
+
+TPageWindow* TPageWindow::course()
+{
+    static TPageWindow* window = nullptr;
+    if (!window)
+        window = new TPageWindow(wkCourse);
+    return window;
+}
+
+void TPageWindow::addPage(TForm* page)
+{
+    pages_.push_back(page);
+    layoutPages();
+}
+
+TForm* TPageWindow::topPage() const { return stack_.empty() ? nullptr : stack_.back(); }
+
+void TPageWindow::pageShown(TForm* page)
+{
+    std::erase(stack_, page);
+    stack_.push_back(page);
+    updateTitle();
+    if (kind_ == wkDialog) {
+        // The help window opens over the course window, as large as the course page there.
+        TPageWindow* owner = course();
+        QRect area = owner->isVisible() ? owner->geometry() : QRect(QPoint(0, 0), owner->size());
+        qreal s = std::min(area.width() / qreal(TForm::PageWidth), area.height() / qreal(TForm::PageHeight));
+        QSize size(int(TForm::PageWidth * s), int(TForm::PageHeight * s));
+        resize(size);
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void TPageWindow::pageHidden(TForm* page)
+{
+    std::erase(stack_, page);
+    updateTitle();
+    if (kind_ == wkDialog && stack_.empty()) {
+        hide();
+        // The course page beneath was covered: its drawing comes back through its paint
+        // handlers, and its window takes the keyboard again.
+        TPageWindow* owner = course();
+        if (TForm* beneath = owner->topPage())
+            beneath->invalidateAll();
+        owner->activateWindow();
+    }
+}
+
+void TPageWindow::updateTitle()
+{
+    if (TForm* top = topPage())
+        setWindowTitle(top->Caption());
+}
+
+void TPageWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        QSize size(std::min(avail.width(), TForm::PageWidth), std::min(avail.height(), TForm::PageHeight));
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        resize(size);
+        show();
+    } else {
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        showFullScreen();
+    }
+}
+
+void TPageWindow::layoutPages()
+{
+    qreal s = std::min(width() / qreal(TForm::PageWidth), height() / qreal(TForm::PageHeight));
+    if (s <= 0)
+        s = 1;
+    int w = int(std::lround(TForm::PageWidth * s));
+    int h = int(std::lround(TForm::PageHeight * s));
+    QRect area((width() - w) / 2, (height() - h) / 2, w, h);
+    for (TForm* page : pages_) {
+        page->setGeometry(area);
+        if (page->scale() != s)
+            page->applyScale(s);
+    }
+}
+
+void TPageWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layoutPages();
+}
+
+void TPageWindow::paintEvent(QPaintEvent*)
+{
+    // The bars around the page.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+}
+
+void TPageWindow::closeEvent(QCloseEvent* e)
+{
+    if (kind_ == wkCourse) {
+        // Closing the course window ends the program, whatever page it shows.
+        e->accept();
+        if (Application)
+            Application->Terminate();
+        else
+            QApplication::quit();
+        return;
+    }
+    e->ignore();
+    for (TForm* page : std::vector<TForm*>(stack_))
+        page->Hide();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// A page of the course: an 800x553 surface in page pixels with its canvas and its controls,
+// shown one at a time in the course window (or, for the help page, in a window of its own).
+// The page's Visible and Enabled state are its own, as the handlers set them, and follow the
+// rules the pages are written against: a page counts as visible before its show handler
+// runs, showing a visible page does nothing, hiding runs none of the page's handlers.
+
+#include "Canvas.h"
+#include "Controls.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class TPageWindow;
+
+enum class TWindowKind { wkCourse, wkDialog };
+using enum TWindowKind;
+
+class TForm : public QWidget {
+public:
+    static constexpr int PageWidth = TCanvas::Width;
+    static constexpr int PageHeight = TCanvas::Height;
+
+    explicit TForm(const QString& caption, TWindowKind kind = wkCourse);
+    ~TForm() override;
+
+    QString Caption() const { return caption_; }
+    TColor Color() const { return color_; }
+    void setColor(TColor c) { color_ = c; }
+
+    // The default font that controls inherit unless their layout gives another one.
+    TFont Font;
+
+    TCanvas Canvas;
+
+    void Show();
+    void Hide();
+    bool Visible() const { return visible_; }
+    void Enable() { setFormEnabled(true); }
+    void Disable() { setFormEnabled(false); }
+    void setFormEnabled(bool on);
+    bool Enabled() const { return enabled_; }
+    // Leaves the page without a focused control.
+    void DefocusControl();
+    // Closes the page: the main page ends the program, any other page is hidden.
+    void Close();
+
+    // Handlers a page may override. FormCreate runs once, after the layout is built.
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormPaint() {}
+    virtual void FormMouseDown(int X, int Y)
+    {
+        Q_UNUSED(X);
+        Q_UNUSED(Y);
+    }
+
+    // The page's controls in layout order.
+    const std::vector<TControl*>& controls() const { return controls_; }
+    // The control that holds the focus on this page, if any.
+    TControl* focusedControl() const;
+
+    // Asks for a repaint of an area of the page, carried out once the current handler has
+    // returned; several requests before then make one repaint of their bounding box.
+    void invalidate(const QRect& area);
+    void invalidateAll() { invalidate(QRect(0, 0, PageWidth, PageHeight)); }
+    // Carries out a pending repaint now (tests and tools).
+    void flushRepaint();
+    // How many repaints the page has carried out.
+    int repaintCount() const { return repaints_; }
+
+    qreal scale() const { return scale_; }
+    void applyScale(qreal s);
+    TPageWindow* pageWindow() const { return window_; }
+    TWindowKind windowKind() const { return kind_; }
+
+    // Registers a control; controls do it themselves when they are built.
+    void addControl(TControl* c);
+
+    // Layout helpers: each builds a control of this page in layout order.
+    TButton* button(QRect r, const QString& caption, THandler onClick = {});
+    TBitBtn* bitBtn(QRect r, TBitBtnKind kind, const QString& caption, THandler onClick = {});
+    TLabel* label(QRect r, const QString& caption);
+    TMemo* memo(QRect r, const QStringList& lines);
+    TEdit* edit(QRect r, TKeyHandler onKeyDown = {});
+    TRadioGroup* radioGroup(QRect r, const QString& caption, const QStringList& items, int columns, THandler onClick = {});
+    TCheckBox* checkBox(QRect r, const QString& caption, THandler onClick = {});
+    TListBox* listBox(QRect r, const QStringList& items, int itemHeight, THandler onClick = {});
+    TImage* image(QRect r, const QString& picture);
+    TPaintBox* paintBox(QRect r, THandler onPaint = {});
+    TTimer* timer(int interval, THandler onTimer);
+
+protected:
+    // Binds a member function of the page to a control's event.
+    template <class T>
+    THandler on(void (T::*handler)())
+    {
+        T* self = static_cast<T*>(this);
+        return [self, handler] { (self->*handler)(); };
+    }
+    template <class T>
+    TKeyHandler on(void (T::*handler)(int))
+    {
+        T* self = static_cast<T*>(this);
+        return [self, handler](int key) { (self->*handler)(key); };
+    }
+
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void repaintArea(const QRect& area);
+    void showCanvasChange(const QRect& pageRect);
+
+    QString caption_;
+    TColor color_ = clWhite;
+    TWindowKind kind_;
+    TPageWindow* window_ = nullptr;
+    std::vector<TControl*> controls_;
+    bool visible_ = false;
+    bool enabled_ = true;
+    qreal scale_ = 1.0;
+    QRect pending_;
+    bool flushQueued_ = false;
+    int repaints_ = 0;
+};
+
+// The window that shows pages: frameless and full screen for the course, a dialog with a close
+// box for the help page. The page is scaled uniformly to fill it, centred between bars.
+class TPageWindow : public QWidget {
+public:
+    explicit TPageWindow(TWindowKind kind);
+
+    // The one course window, made when the first page is built.
+    static TPageWindow* course();
+
+    void addPage(TForm* page);
+    // The page on top, the one the pupil sees; null when none is shown.
+    TForm* topPage() const;
+    void pageShown(TForm* page);
+    void pageHidden(TForm* page);
+
+    void toggleFullScreen();
+    // Places the pages for the window's size.
+    void layoutPages();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void updateTitle();
+
+    TWindowKind kind_;
+    std::vector<TForm*> pages_;
+    // Shown pages, the last one on top.
+    std::vector<TForm*> stack_;
+};

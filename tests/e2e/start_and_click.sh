@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, clicks the menu's first module button with
+# real X events and checks that the window then shows the first page of the Sun module.
+# Usage: start_and_click.sh path/to/velundra
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+
+find_window() {
+  for _ in $(seq 100); do
+    if w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window titled '$1'" >&2
+  cat "$work/app.log" >&2
+  return 1
+}
+
+menu=$(find_window "Menu ")
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+# The page is scaled uniformly and centred: find the first module button (616,280 97x33).
+read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
+  s = w / 800; if (h / 553 < s) s = h / 553;
+  ox = (w - 800 * s) / 2; oy = (h - 553 * s) / 2;
+  printf "%d %d\n", x + ox + (616 + 48) * s, y + oy + (280 + 16) * s }')
+sleep 0.3
+xdotool mousemove --sync "$bx" "$by" click 1
+find_window "SOLEIL_1" >/dev/null
+echo "clicked the Sun module at $bx,$by: SOLEIL_1 is shown"
+
+# MENU, then the close button of the menu, end the program.
+read -r mx my < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
+  s = w / 800; if (h / 553 < s) s = h / 553;
+  ox = (w - 800 * s) / 2; oy = (h - 553 * s) / 2;
+  printf "%d %d\n", x + ox + (448 + 52) * s, y + oy + (496 + 20) * s }')
+xdotool mousemove --sync "$mx" "$my" click 1
+find_window "Menu " >/dev/null
+read -r fx fy < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
+  s = w / 800; if (h / 553 < s) s = h / 553;
+  ox = (w - 800 * s) / 2; oy = (h - 553 * s) / 2;
+  printf "%d %d\n", x + ox + (616 + 48) * s, y + oy + (472 + 16) * s }')
+sleep 0.3
+xdotool mousemove --sync "$fx" "$fy" click 1
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$app" 2>/dev/null; then
+  echo "the program did not end after Fermer" >&2
+  exit 1
+fi
+wait "$app" || true
+app=
+echo "Fermer ended the program"

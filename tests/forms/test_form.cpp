@@ -1,0 +1,354 @@
+// The page and control behaviours every page of the course relies on.
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A page that records what the form layer did to it.
+class TProbePage : public TForm {
+public:
+    TProbePage()
+        : TForm(QStringLiteral("Probe"))
+    {
+        Button1 = button({ 10, 10, 100, 30 }, QStringLiteral("Un"), [this] { log << "Button1"; });
+        Button2 = button({ 10, 50, 100, 30 }, QStringLiteral("Deux"), [this] { log << "Button2"; });
+        Edit1 = edit({ 10, 90, 100, 24 }, [this](int key) {
+            log << QStringLiteral("key %1").arg(key);
+            if (key == VK_RETURN) {
+                Edit1->setEnabled(false);
+                Button1->setFocus();
+            }
+        });
+        Label1 = label({ 300, 300, 0, 0 }, QStringLiteral("Étiquette"));
+        PaintBox1 = paintBox({ 0, 0, 200, 200 }, [this] {
+            log << "PaintBox1Paint";
+            Canvas.Brush.setColor(clNavy);
+            Canvas.Rectangle(0, 0, 200, 200);
+        });
+        PaintBox2 = paintBox({ 400, 0, 100, 100 }, [this] { log << "PaintBox2Paint"; });
+        Timer1 = timer(1000, [this] { ++ticks; });
+    }
+
+    void FormShow() override
+    {
+        visibleInShow = Visible();
+        log << "FormShow";
+        if (focusInShow)
+            focusInShow->setFocus();
+    }
+    void FormPaint() override { log << "FormPaint"; }
+    void FormMouseDown(int X, int Y) override { presses << QPoint(X, Y); }
+
+    TButton* Button1;
+    TButton* Button2;
+    TEdit* Edit1;
+    TLabel* Label1;
+    TPaintBox* PaintBox1;
+    TPaintBox* PaintBox2;
+    TTimer* Timer1;
+
+    TButton* focusInShow = nullptr;
+    bool visibleInShow = false;
+    QStringList log;
+    QList<QPoint> presses;
+    int ticks = 0;
+};
+
+} // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+
+private:
+    TProbePage* page = nullptr;
+    TProbePage* other = nullptr;
+
+    void showActive(TForm* p)
+    {
+        p->Show();
+        p->flushRepaint();
+        TPageWindow* w = TPageWindow::course();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TPageWindow::course()->resize(800, 553);
+    }
+
+    void init()
+    {
+        page = new TProbePage;
+        other = new TProbePage;
+    }
+
+    void cleanup()
+    {
+        page->Hide();
+        other->Hide();
+    }
+
+    void showRunsHandlerOnceVisibleThenPaints()
+    {
+        page->Show();
+        QVERIFY(page->visibleInShow);
+        page->Show();
+        QCOMPARE(page->log, QStringList { "FormShow" });
+        page->flushRepaint();
+        QCOMPARE(page->log, (QStringList { "FormShow", "FormPaint", "PaintBox1Paint", "PaintBox2Paint" }));
+        QCOMPARE(page->repaintCount(), 1);
+        page->log.clear();
+        page->Hide();
+        page->flushRepaint();
+        QVERIFY(page->log.isEmpty());
+        QVERIFY(!page->Visible());
+    }
+
+    void repaintIsDeferredAndMerged()
+    {
+        page->Show();
+        page->PaintBox2->setVisible(false);
+        page->PaintBox2->setVisible(true);
+        QCOMPARE(page->repaintCount(), 0);
+        QTRY_COMPARE(page->repaintCount(), 1);
+    }
+
+    void paintBoxAreaRepaintErasesAndClips()
+    {
+        page->Show();
+        page->flushRepaint();
+        QCOMPARE(page->Canvas.Pixel(50, 50), clNavy);
+        // Drawing made by a handler stays until a repaint covers it.
+        page->Canvas.SetPixel(450, 50, clRed);
+        page->Canvas.SetPixel(700, 400, clRed);
+        page->log.clear();
+        page->PaintBox2->setVisible(false);
+        page->flushRepaint();
+        // Only the hidden box's area was repainted: the form handler ran, no box handler met it.
+        QCOMPARE(page->log, QStringList { "FormPaint" });
+        QCOMPARE(page->Canvas.Pixel(450, 50), clWhite);
+        QCOMPARE(page->Canvas.Pixel(700, 400), clRed);
+        QCOMPARE(page->Canvas.Pixel(50, 50), clNavy);
+    }
+
+    void focusMovesAreIgnoredOnHiddenOrDisabledPages()
+    {
+        other->Button1->setFocus();
+        QCOMPARE(other->focusedControl(), nullptr);
+        showActive(page);
+        other->Button2->setFocus();
+        QCOMPARE(page->focusedControl(), nullptr);
+        page->Button2->setFocus();
+        QCOMPARE(page->focusedControl(), page->Button2);
+        page->Disable();
+        page->Button1->setFocus();
+        QVERIFY(page->focusedControl() != page->Button1);
+        page->Enable();
+    }
+
+    void focusInShowHandlerWorks()
+    {
+        page->focusInShow = page->Button2;
+        showActive(page);
+        QCOMPARE(page->focusedControl(), page->Button2);
+    }
+
+    void disablingOrHidingTheFocusedControlLeavesNoFocus_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::addRow("disabled") << false;
+        QTest::addRow("hidden") << true;
+    }
+    void disablingOrHidingTheFocusedControlLeavesNoFocus()
+    {
+        QFETCH(bool, hide);
+        showActive(page);
+        page->Button1->setFocus();
+        if (hide)
+            page->Button1->setVisible(false);
+        else
+            page->Button1->setEnabled(false);
+        QCOMPARE(page->focusedControl(), nullptr);
+        // A second Enter must press nothing.
+        QTest::keyClick(TPageWindow::course(), Qt::Key_Return);
+        QVERIFY(page->log.filter("Button").isEmpty());
+        page->Button1->setVisible(true);
+        page->Button1->setEnabled(true);
+    }
+
+    void defocusControl()
+    {
+        showActive(page);
+        page->Button2->setFocus();
+        page->DefocusControl();
+        QCOMPARE(page->focusedControl(), nullptr);
+    }
+
+    void enterAndSpaceClickTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Return") << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::addRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceClickTheFocusedButton()
+    {
+        QFETCH(int, key);
+        showActive(page);
+        page->Button2->setFocus();
+        QTest::keyClick(page->Button2, Qt::Key(key));
+        QCOMPARE(page->log.filter("Button"), QStringList { "Button2" });
+    }
+
+    void enterInAnAnswerBoxDoesNotPressTheButtonItFocuses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Return") << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterInAnAnswerBoxDoesNotPressTheButtonItFocuses()
+    {
+        QFETCH(int, key);
+        showActive(page);
+        page->Edit1->setFocus();
+        QTest::keyClicks(page->Edit1, QStringLiteral("ab"));
+        QTest::keyClick(page->Edit1, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(page->focusedControl(), page->Button1);
+        QVERIFY(page->log.filter("Button").isEmpty());
+        QCOMPARE(page->log.filter("key").last(), QStringLiteral("key 13"));
+        QCOMPARE(page->Edit1->text(), QStringLiteral("ab"));
+        page->Edit1->setEnabled(true);
+    }
+
+    void mousePressesReachThePageInPagePixels_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("paintBoxEnabled");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("reachesPage");
+        QTest::addRow("free surface") << 1.0 << true << QPoint(600, 300) << true;
+        QTest::addRow("free surface, scaled") << 2.0 << true << QPoint(601, 301) << true;
+        QTest::addRow("enabled paint box takes it") << 1.0 << true << QPoint(50, 50) << false;
+        QTest::addRow("disabled paint box lets it through") << 1.5 << false << QPoint(50, 50) << true;
+        QTest::addRow("label takes it") << 1.0 << true << QPoint(302, 303) << false;
+    }
+    void mousePressesReachThePageInPagePixels()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(bool, paintBoxEnabled);
+        QFETCH(QPoint, at);
+        QFETCH(bool, reachesPage);
+        TPageWindow* w = TPageWindow::course();
+        w->resize(int(800 * scale), int(553 * scale));
+        showActive(page);
+        page->PaintBox1->setEnabled(paintBoxEnabled);
+        QPoint screen(int(at.x() * scale + scale / 2), int(at.y() * scale + scale / 2));
+        QWidget* target = page->childAt(screen);
+        QTest::mouseClick(target ? target : page, Qt::LeftButton, {}, target ? target->mapFrom(page, screen) : screen);
+        QCOMPARE(page->presses.size(), reachesPage ? 1 : 0);
+        if (reachesPage)
+            QCOMPARE(page->presses.first(), at);
+        page->PaintBox1->setEnabled(true);
+        w->resize(800, 553);
+    }
+
+    void memoLinesByLogicalIndex()
+    {
+        TMemo* m = page->memo({ 0, 300, 200, 60 }, { "a", "b" });
+        m->setLine(1, QStringLiteral("B"));
+        m->setLine(2, QStringLiteral("c"));
+        m->setLine(4, QStringLiteral("ignored"));
+        m->setLine(-1, QStringLiteral("ignored"));
+        QCOMPARE(m->lines(), (QStringList { "a", "B", "c" }));
+        // A line far longer than the memo wraps on screen without adding indexes.
+        m->setLine(0, QString(300, QLatin1Char('x')));
+        QCOMPARE(m->lineCount(), 3);
+        QCOMPARE(m->line(2), QStringLiteral("c"));
+    }
+
+    void radioGroupRunsItsHandlerOnlyOnThePupilsChange()
+    {
+        int clicks = 0;
+        TRadioGroup* g = page->radioGroup({ 0, 300, 300, 100 }, QString(), { "a", "b", "c", "d", "e" }, 2, [&] { ++clicks; });
+        showActive(page);
+        g->setItemIndex(-1);
+        g->setItemIndex(2);
+        g->setItemIndex(-1);
+        QCOMPARE(clicks, 0);
+        for (int i = 0; i < g->count(); ++i)
+            QVERIFY(!g->button(i)->isChecked());
+        QTest::mouseClick(g->button(1), Qt::LeftButton);
+        QCOMPARE(g->itemIndex(), 1);
+        QCOMPARE(clicks, 1);
+        // Clicking the chosen item again changes nothing.
+        QTest::mouseClick(g->button(1), Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QVERIFY(g->button(1)->isChecked());
+        QTest::keyClick(g->button(1), Qt::Key_Down);
+        QCOMPARE(g->itemIndex(), 2);
+        QCOMPARE(clicks, 2);
+        // A disabled group keeps its mark and takes no choice.
+        g->setEnabled(false);
+        g->choose(4);
+        QCOMPARE(g->itemIndex(), 2);
+        QVERIFY(g->button(2)->isChecked());
+        // Five items in two columns: three in the first, filled top to bottom.
+        QCOMPARE(g->button(0)->x(), g->button(2)->x());
+        QVERIFY(g->button(3)->x() > g->button(2)->x());
+        QVERIFY(g->button(1)->y() > g->button(0)->y());
+        QCOMPARE(g->button(3)->y(), g->button(0)->y());
+    }
+
+    void listBoxClicksOnAChangeOfSelection()
+    {
+        int clicks = 0;
+        TListBox* l = page->listBox({ 500, 300, 200, 100 }, { "un", "deux", "trois" }, 16, [&] { ++clicks; });
+        showActive(page);
+        l->setItemIndex(1);
+        l->setItemIndex(-1);
+        QCOMPARE(clicks, 0);
+        QCOMPARE(l->itemIndex(), -1);
+        l->setFocus();
+        l->setItemIndex(0);
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->itemIndex(), 1);
+        QCOMPARE(clicks, 1);
+    }
+
+    void timerKeepsTickingOnAHiddenPage()
+    {
+        page->Show();
+        page->Timer1->setEnabled(true);
+        page->Hide();
+        page->Timer1->fire();
+        QCOMPARE(page->ticks, 1);
+        page->Timer1->setEnabled(false);
+        page->Timer1->fire();
+        QCOMPARE(page->ticks, 1);
+    }
+
+    void labelAutoSizeFollowsItsCaption()
+    {
+        QSize before = page->Label1->size();
+        page->Label1->setCaption(QStringLiteral("Une étiquette bien plus longue"));
+        QVERIFY(page->Label1->width() > before.width());
+        QCOMPARE(page->Label1->textFormat(), Qt::PlainText);
+    }
+
+    void windowTitleIsTheShownPagesCaption()
+    {
+        page->Show();
+        QCOMPARE(TPageWindow::course()->windowTitle(), QStringLiteral("Probe"));
+        QCOMPARE(TPageWindow::course()->topPage(), page);
+    }
+};
+
+QTEST_MAIN(TestForm)
+#include "test_form.moc"
