@@ -297,7 +297,7 @@ void TestCanvas::ellipse_data()
 {
     QTest::addColumn<QSize>("size");
     for (const QSize size : {QSize(1, 1), QSize(2, 2), QSize(3, 3), QSize(5, 9), QSize(1, 7), QSize(9, 1), QSize(2, 13),
-             QSize(40, 40), QSize(41, 17), QSize(200, 120), QSize(300, 3), QSize(4, 300), QSize(101, 100)})
+             QSize(40, 40), QSize(41, 17), QSize(200, 120), QSize(300, 3), QSize(60, 4), QSize(4, 300), QSize(101, 100)})
         QTest::addRow("%dx%d", size.width(), size.height()) << size;
 }
 
@@ -396,6 +396,10 @@ void TestCanvas::arc_data()
     QTest::addRow("lower half between opposite rays") << even << leftwards << right << QList<QRect>{upperHalf} << false;
     QTest::addRow("three quarters")
         << even << right << below << QList<QRect>{QRect(140, 130, 40, 30)} << false;
+    // This ray passes exactly through the centre of the outline pixel (179, 130), which the
+    // arcs on both sides of the ray must therefore include.
+    QTest::addRow("ray through an outline pixel")
+        << even << QPoint(219, 131) << above << QList<QRect>{leftHalf, QRect(100, 131, 80, 29)} << false;
     QTest::addRow("rays in one direction") << even << right << farRight << QList<QRect>{} << true;
     QTest::addRow("odd box, slanted rays") << QRect(300, 200, 41, 27) << QPoint(350, 180) << QPoint(290, 250) << QList<QRect>{} << false;
     QTest::addRow("thin box") << QRect(300, 300, 3, 40) << QPoint(400, 330) << QPoint(200, 310) << QList<QRect>{} << false;

@@ -1,0 +1,76 @@
+// Writes a PNG of every page in its starting state, and one sheet with all of them, so that
+// the whole course can be looked at in one go.
+// Usage: gallery [output folder] [scale]   (default: gallery, 1)
+
+#include "forms/Application.h"
+#include "shell/Course.h"
+#include "shell/UnitAide.h"
+#include "shell/UnitMenu.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    Application->Initialize();
+    CreateCourse();
+
+    QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    double scale = argc > 2 ? std::atof(argv[2]) : 1.0;
+    if (scale <= 0)
+        scale = 1.0;
+    QDir().mkpath(folder);
+
+    TPageWindow* window = TPageWindow::course();
+    app.showMainForm();
+    window->showNormal();
+    window->resize(int(TForm::PageWidth * scale), int(TForm::PageHeight * scale));
+    QCoreApplication::processEvents();
+
+    const auto& forms = Application->forms();
+    const int columns = 6;
+    const QSize cell(TForm::PageWidth / 2, TForm::PageHeight / 2);
+    int rows = int((forms.size() + columns - 1) / columns);
+    QImage sheet(cell.width() * columns, (cell.height() + 20) * rows, QImage::Format_RGB32);
+    sheet.fill(Qt::darkGray);
+    QPainter sp(&sheet);
+
+    TForm* shown = FormMenu;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        TForm* page = forms[i];
+        QImage shot;
+        if (page == FormAide) {
+            page->Show();
+            page->pageWindow()->resize(window->size());
+            page->pageWindow()->layoutPages();
+            page->flushRepaint();
+            QCoreApplication::processEvents();
+            shot = page->pageWindow()->grab().toImage();
+            page->Hide();
+        } else {
+            if (page != shown) {
+                GoToPage(shown, page);
+                shown = page;
+            }
+            page->flushRepaint();
+            QCoreApplication::processEvents();
+            shot = window->grab().toImage();
+        }
+        QString name = QStringLiteral("%1/%2-%3.png").arg(folder).arg(i + 1, 2, 10, QLatin1Char('0')).arg(page->Caption().trimmed());
+        shot.save(name);
+        QRect target(int(i % columns) * cell.width(), int(i / columns) * (cell.height() + 20), cell.width(), cell.height());
+        sp.drawImage(target, shot.scaled(cell, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        sp.setPen(Qt::white);
+        sp.drawText(target.adjusted(0, cell.height(), 0, 20), Qt::AlignCenter, page->Caption());
+    }
+    sp.end();
+    sheet.save(folder + QStringLiteral("/gallery.png"));
+    std::printf("%zu pages written to %s\n", forms.size(), qPrintable(folder));
+    return 0;
+}
