@@ -49,8 +49,6 @@
 
 void CreateCourse()
 {
-    // The pictures live in the course library; a static library must register them itself.
-    Q_INIT_RESOURCE(pictures);
     Application->CreateForm(FormMenu);
     Application->CreateForm(FormSol1);
     Application->CreateForm(FormSol2);

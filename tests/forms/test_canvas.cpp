@@ -378,6 +378,7 @@ void TestCanvas::arc_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QList<QRect>>("forbidden");
     QTest::addColumn<bool>("whole");
+    QTest::addColumn<QList<QPoint>>("onRays");
 
     // Centre (140, 130): pixel centres never lie on its horizontal or vertical axis.
     const QRect even(100, 100, 80, 60);
@@ -391,18 +392,25 @@ void TestCanvas::arc_data()
     const QRect upperHalf(100, 100, 80, 30);
     const QRect lowerHalf(100, 130, 80, 30);
 
-    QTest::addRow("upper right quarter") << even << right << above << QList<QRect>{leftHalf, lowerHalf} << false;
-    QTest::addRow("left half, top to bottom") << even << above << below << QList<QRect>{rightHalf} << false;
-    QTest::addRow("lower half between opposite rays") << even << leftwards << right << QList<QRect>{upperHalf} << false;
-    QTest::addRow("three quarters")
-        << even << right << below << QList<QRect>{QRect(140, 130, 40, 30)} << false;
-    // This ray passes exactly through the centre of the outline pixel (179, 130), which the
-    // arcs on both sides of the ray must therefore include.
+    const QList<QPoint> none;
+    // The ray to (219, 131) passes exactly through the centre of the outline pixel (179, 130),
+    // and the ray to (61, 129) through that of (100, 129).
+    const QPoint throughRight(219, 131);
+    const QPoint throughLeft(61, 129);
+
+    QTest::addRow("upper right quarter") << even << right << above << QList<QRect>{leftHalf, lowerHalf} << false << none;
+    QTest::addRow("left half, top to bottom") << even << above << below << QList<QRect>{rightHalf} << false << none;
+    QTest::addRow("lower half between opposite rays") << even << leftwards << right << QList<QRect>{upperHalf} << false << none;
+    QTest::addRow("three quarters") << even << right << below << QList<QRect>{QRect(140, 130, 40, 30)} << false << none;
     QTest::addRow("ray through an outline pixel")
-        << even << QPoint(219, 131) << above << QList<QRect>{leftHalf, QRect(100, 131, 80, 29)} << false;
-    QTest::addRow("rays in one direction") << even << right << farRight << QList<QRect>{} << true;
-    QTest::addRow("odd box, slanted rays") << QRect(300, 200, 41, 27) << QPoint(350, 180) << QPoint(290, 250) << QList<QRect>{} << false;
-    QTest::addRow("thin box") << QRect(300, 300, 3, 40) << QPoint(400, 330) << QPoint(200, 310) << QList<QRect>{} << false;
+        << even << throughRight << above << QList<QRect>{leftHalf, QRect(100, 131, 80, 29)} << false << QList<QPoint>{{179, 130}};
+    QTest::addRow("opposite rays through outline pixels")
+        << even << throughRight << throughLeft << QList<QRect>{QRect(100, 131, 80, 29)} << false
+        << QList<QPoint>{{179, 130}, {100, 129}};
+    QTest::addRow("rays in one direction") << even << right << farRight << QList<QRect>{} << true << none;
+    QTest::addRow("odd box, slanted rays") << QRect(300, 200, 41, 27) << QPoint(350, 180) << QPoint(290, 250) << QList<QRect>{} << false
+                                           << none;
+    QTest::addRow("thin box") << QRect(300, 300, 3, 40) << QPoint(400, 330) << QPoint(200, 310) << QList<QRect>{} << false << none;
 }
 
 void TestCanvas::arc()
@@ -412,6 +420,7 @@ void TestCanvas::arc()
     QFETCH(QPoint, to);
     QFETCH(QList<QRect>, forbidden);
     QFETCH(bool, whole);
+    QFETCH(QList<QPoint>, onRays);
 
     TCanvas outline;
     outline.Brush.setStyle(bsClear);
@@ -430,6 +439,14 @@ void TestCanvas::arc()
         return whole ? clBlack : arc.Pixel(p.x(), p.y());
     });
     QVERIFY2(off.isEmpty(), qPrintable(off));
+
+    // A pixel on a ray ends both the arc and the arc the other way round.
+    TCanvas reverse;
+    arcIn(reverse, box, to, from);
+    for (const QPoint p : onRays) {
+        QVERIFY2(arc.Pixel(p.x(), p.y()) == clBlack, qPrintable(at(p)));
+        QVERIFY2(reverse.Pixel(p.x(), p.y()) == clBlack, qPrintable(at(p)));
+    }
 
     TCanvas both = arc;
     arcIn(both, box, to, from);
