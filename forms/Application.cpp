@@ -55,7 +55,7 @@ void TApplication::adopt(TForm* form)
 void TApplication::showMainForm()
 {
     TPageWindow* window = TPageWindow::course();
-    window->showFullScreen();
+    window->showOnWholeScreen();
     if (TForm* main = MainForm())
         main->Show();
 }
@@ -68,6 +68,6 @@ int TApplication::Run()
 
 void TApplication::Terminate()
 {
-    // Ends the event loop; nothing is asked and nothing is saved.
+    terminated_ = true;
     QCoreApplication::quit();
 }

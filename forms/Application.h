@@ -33,9 +33,12 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& forms() const { return forms_; }
 
+    // Ends the program: the event loop stops; nothing is asked and nothing is saved.
     void Terminate();
+    bool Terminated() const { return terminated_; }
 
 private:
+    bool terminated_ = false;
     void adopt(TForm* form);
 
     std::unique_ptr<QApplication> app_;

@@ -327,10 +327,22 @@ void TPageWindow::toggleFullScreen()
         setWindowFlag(Qt::FramelessWindowHint, false);
         resize(size);
         show();
+        // Changing the frame makes a new native window: it takes the keyboard again.
+        activateWindow();
     } else {
         setWindowFlag(Qt::FramelessWindowHint, true);
-        showFullScreen();
+        showOnWholeScreen();
     }
+}
+
+void TPageWindow::showOnWholeScreen()
+{
+    // Without a window manager the full-screen state alone would leave the window at its
+    // size: it is given the screen's geometry as well.
+    if (QScreen* sc = screen())
+        setGeometry(sc->geometry());
+    showFullScreen();
+    activateWindow();
 }
 
 void TPageWindow::layoutPages()

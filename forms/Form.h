@@ -142,6 +142,7 @@ public:
     void pageHidden(TForm* page);
 
     void toggleFullScreen();
+    void showOnWholeScreen();
     // Places the pages for the window's size.
     void layoutPages();
 

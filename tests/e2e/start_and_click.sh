@@ -36,6 +36,23 @@ find_window() {
 
 menu=$(find_window "Menu ")
 eval "$(xdotool getwindowgeometry --shell "$menu")"
+echo "menu window: ${WIDTH}x${HEIGHT} at $X,$Y"
+
+# F11 leaves full screen for a window of the page's size, and comes back.
+xdotool windowfocus --sync "$menu" 2>/dev/null || true
+xdotool key --window "$menu" F11
+sleep 0.5
+windowed=$(find_window "Menu ")
+eval "$(xdotool getwindowgeometry --shell "$windowed")"
+echo "after F11: ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" -lt 1280 ] || { echo "F11 did not leave full screen" >&2; exit 1; }
+xdotool windowfocus --sync "$windowed" 2>/dev/null || true
+xdotool key --window "$windowed" F11
+sleep 0.5
+menu=$(find_window "Menu ")
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+echo "after F11 again: ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" -eq 1280 ] || { echo "F11 did not come back to full screen" >&2; exit 1; }
 # The page is scaled uniformly and centred: find the first module button (616,280 97x33).
 read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
   s = w / 800; if (h / 553 < s) s = h / 553;

@@ -342,6 +342,31 @@ private slots:
         QCOMPARE(page->Label1->textFormat(), Qt::PlainText);
     }
 
+    void pageFollowsTheWindowSize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("pageArea");
+        QTest::addRow("twice the page") << QSize(1600, 1106) << QRect(0, 0, 1600, 1106);
+        QTest::addRow("wide screen, bars left and right") << QSize(1920, 1080) << QRect(179, 0, 1562, 1080);
+        QTest::addRow("tall window, bars above and below") << QSize(800, 800) << QRect(0, 123, 800, 553);
+    }
+    void pageFollowsTheWindowSize()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QRect, pageArea);
+        TPageWindow* w = TPageWindow::course();
+        w->resize(window);
+        page->Show();
+        QCOMPARE(page->geometry(), pageArea);
+        qreal s = page->scale();
+        QCOMPARE(page->Button2->geometry(), QRect(qRound(10 * s), qRound(50 * s), qRound(110 * s) - qRound(10 * s),
+                                                 qRound(80 * s) - qRound(50 * s)));
+        // Text is laid out at its real size, not stretched.
+        QCOMPARE(page->Button2->QWidget::font().pixelSize(), qRound(16 * s));
+        w->resize(800, 553);
+        QCOMPARE(page->scale(), 1.0);
+    }
+
     void windowTitleIsTheShownPagesCaption()
     {
         page->Show();

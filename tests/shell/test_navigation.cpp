@@ -224,6 +224,16 @@ private slots:
             QVERIFY(m->line(3).contains(QStringLiteral("\"Entrée\"")));
         }
     }
+
+    // Runs last: closing the course window from a module page ends the program.
+    void zClosingTheWindowFromAnyPageEndsTheProgram()
+    {
+        backToMenu();
+        FormMenu->Button4->press();
+        QVERIFY(!Application->Terminated());
+        TPageWindow::course()->close();
+        QVERIFY(Application->Terminated());
+    }
 };
 
 QTEST_MAIN(TestNavigation)
