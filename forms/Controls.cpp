@@ -297,7 +297,13 @@ void TMemo::render(int lineToShow)
     rendering_ = true;
     setPlainText(lines_.join(QLatin1Char('\n')));
     rendering_ = false;
-    setAccessibleName(lines_.join(QLatin1Char(' ')).simplified().left(200));
+    // A screen reader names the memo by what it says, unless the page gave it a name.
+    if (accessibleName().isEmpty() || accessibleName() == autoName_) {
+        autoName_ = lines_.join(QLatin1Char(' ')).simplified().left(200);
+        if (autoName_.isEmpty())
+            autoName_ = QStringLiteral("Zone de texte");
+        setAccessibleName(autoName_);
+    }
     if (lineToShow >= 0) {
         QTextBlock block = document()->findBlockByNumber(lineToShow);
         if (block.isValid()) {
@@ -355,6 +361,8 @@ TEdit::TEdit(TForm* form, const QRect& bounds, TKeyHandler handler)
     QPalette pal = palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
     setPalette(pal);
+    // Pages name their answer boxes after their question; this is what is read until then.
+    setAccessibleName(QStringLiteral("Zone de réponse"));
     attach();
 }
 
@@ -525,6 +533,7 @@ TListBox::TListBox(TForm* form, const QRect& bounds, const QStringList& items, i
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setAccessibleName(QStringLiteral("Liste"));
     QObject::connect(this, &QListWidget::currentRowChanged, [this](int) {
         if (onClick && !programmatic_)
             onClick();

@@ -193,6 +193,7 @@ private:
     void syncFromDocument();
 
     QStringList lines_;
+    QString autoName_;
     bool rendering_ = false;
 };
 

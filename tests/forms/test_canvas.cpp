@@ -847,6 +847,9 @@ void TestCanvas::hugeCoordinates_data()
     QTest::addRow("upper arc of the flat ellipse") << Draw([](TCanvas& c) {
         c.Arc(-1000000000, 0, 1000000000, 553, 1000000000, 276, -1000000000, 276);
     }) << where([](QPoint p) { return p.y() == 0; }, clBlack);
+    QTest::addRow("arc over the int range") << Draw([](TCanvas& c) {
+        c.Arc(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX);
+    }) << where([](QPoint) { return false; }, clBlack);
     QTest::addRow("arc far from the page") << Draw([](TCanvas& c) {
         c.Arc(-1000000000, -1000000000, 1000000000, 1000000000, 1000000000, 0, 0, -1000000000);
     }) << where([](QPoint) { return false; }, clBlack);

@@ -1,0 +1,94 @@
+// Every page can be read by a screen reader and worked through from the keyboard.
+
+#include "forms/Application.h"
+#include "shell/Course.h"
+#include "shell/UnitMenu.h"
+#include "soleil/UnitSol1.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TApplication> app;
+
+private slots:
+    void initTestCase()
+    {
+        app = std::make_unique<TApplication>();
+        Application->Initialize();
+        CreateCourse();
+        app->showMainForm();
+    }
+
+    void everyControlThatTakesInputHasAName()
+    {
+        static const QAccessible::Role mustBeNamed[] = { QAccessible::Button, QAccessible::EditableText,
+            QAccessible::RadioButton, QAccessible::CheckBox, QAccessible::List };
+        QStringList unnamed;
+        for (TForm* page : app->forms()) {
+            for (TControl* c : page->controls()) {
+                QList<QWidget*> widgets { c->widget() };
+                for (QRadioButton* r : c->widget()->findChildren<QRadioButton*>())
+                    widgets << r;
+                for (QWidget* w : widgets) {
+                    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                    QVERIFY(a);
+                    if (std::find(std::begin(mustBeNamed), std::end(mustBeNamed), a->role()) == std::end(mustBeNamed))
+                        continue;
+                    if (a->text(QAccessible::Name).trimmed().isEmpty())
+                        unnamed << QStringLiteral("%1: %2 at %3,%4")
+                                       .arg(page->Caption(), QString::fromLatin1(w->metaObject()->className()))
+                                       .arg(c->bounds().x())
+                                       .arg(c->bounds().y());
+                }
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    void tabFollowsTheLayoutOrder()
+    {
+        for (TForm* page : app->forms()) {
+            QList<QWidget*> layout;
+            for (TControl* c : page->controls()) {
+                QWidget* w = c->widget();
+                if (w->focusPolicy() & Qt::TabFocus)
+                    layout << w;
+            }
+            QList<QWidget*> chain;
+            for (QWidget* w = page->nextInFocusChain(); w != page && chain.size() < 1000; w = w->nextInFocusChain()) {
+                if (layout.contains(w))
+                    chain << w;
+            }
+            QCOMPARE(chain, layout);
+        }
+    }
+
+    void theKeyboardAloneOpensAModule()
+    {
+        TPageWindow* window = TPageWindow::course();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(FormMenu->focusedControl(), nullptr);
+        // The first Tab stops are the menu text, then the first module button.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FormMenu->focusedControl(), FormMenu->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(FormSol1->Visible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("SOLEIL_1"));
+        // The first page gives SUIVANT the focus: Enter goes on.
+        QCOMPARE(FormSol1->focusedControl(), FormSol1->ButtonSuite);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!FormSol1->Visible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("SOLEIL_2"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
