@@ -306,6 +306,8 @@ protected:
 // Ticks on the user-interface thread while enabled. Ticks are never queued up: a slow tick
 // delays the next. A timer keeps ticking on a hidden page.
 class TTimer : public QObject {
+    Q_OBJECT
+
 public:
     TTimer(QObject* owner, int interval, THandler onTimer);
     bool enabled() const { return timer_.isActive(); }

@@ -1,0 +1,56 @@
+// A random pupil let loose on the whole course. The seed and the number of events come from
+// VELUNDRA_MONKEY_SEED and VELUNDRA_MONKEY_EVENTS; a failure prints the events that led to it.
+// A long run: VELUNDRA_MONKEY_EVENTS=1000000 build/tests/shell_test_monkey
+
+#include "forms/Application.h"
+#include "shell/Course.h"
+#include "tests/support/Monkey.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TApplication> app;
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform cannot raise windows; saying so at every help opening would
+        // bury what matters in the log.
+        static QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+            if (!msg.startsWith(QLatin1String("This plugin does not support")))
+                previous(type, context, msg);
+        });
+        app = std::make_unique<TApplication>();
+        Application->Initialize();
+        CreateCourse();
+        app->showMainForm();
+    }
+
+    void aRandomPupilBreaksNothing()
+    {
+        bool ok = false;
+        std::uint64_t seed = qEnvironmentVariable("VELUNDRA_MONKEY_SEED").toULongLong(&ok);
+        if (!ok)
+            seed = 20261230;
+        long events = qEnvironmentVariableIntValue("VELUNDRA_MONKEY_EVENTS", &ok);
+        if (!ok || events <= 0)
+            events = 20000;
+        qInfo("monkey seed %llu, %ld events", static_cast<unsigned long long>(seed), events);
+        TMonkey monkey(seed);
+        bool passed = monkey.run(events);
+        if (!passed) {
+            qWarning("after %ld events (seed %llu): %s", monkey.eventsRun(), static_cast<unsigned long long>(seed),
+                qPrintable(monkey.failure()));
+            for (const QString& e : monkey.history())
+                qWarning("  %s", qPrintable(e));
+        }
+        QVERIFY2(passed, qPrintable(monkey.failure()));
+    }
+};
+
+QTEST_MAIN(TestMonkey)
+#include "test_monkey.moc"

@@ -1,0 +1,257 @@
+// Measures the course: start-up beside a bare Qt window, every animation tick by tick at two
+// window sizes, a full repaint of every page, flood fills beside plain fills, resident memory
+// after start-up, after every page has been shown, and after a long random pupil.
+// Prints one table, then one line per figure: "name value unit", to compare runs.
+// Usage: benchmark [--soak N] (N monkey events for the memory soak; 0 skips it; default 200000)
+
+#include "forms/Application.h"
+#include "shell/Course.h"
+#include "shell/UnitMenu.h"
+#include "tests/support/Monkey.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+struct TFigure {
+    QString name;
+    double value;
+    QString unit;
+};
+
+std::vector<TFigure> figures;
+
+void record(const QString& name, double value, const QString& unit) { figures.push_back({ name, value, unit }); }
+
+double cpuMicroseconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QString slug(QString s)
+{
+    s = s.trimmed();
+    for (QChar& c : s) {
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    }
+    return s;
+}
+
+TForm* shown = nullptr;
+
+void showPage(TForm* page)
+{
+    if (page == shown)
+        return;
+    GoToPage(shown, page);
+    shown = page;
+    page->flushRepaint();
+    QCoreApplication::processEvents();
+}
+
+// The buttons that move a page on, as opposed to the navigation row and quitting.
+std::vector<TButton*> stepButtons(TForm* page)
+{
+    std::vector<TButton*> found;
+    for (TControl* c : page->controls()) {
+        auto* b = dynamic_cast<TButton*>(c);
+        if (!b || b->bounds().y() == 496 || !b->isVisible() || !b->isEnabled())
+            continue;
+        if (auto* bit = dynamic_cast<TBitBtn*>(b); bit && bit->kind() == bkClose)
+            continue;
+        found.push_back(b);
+    }
+    return found;
+}
+
+// Reaches each animation of the page as the pupil does, by its start button, and fires its
+// ticks one by one, each followed by showing the scaled drawing.
+void measureAnimations(TForm* page, const QString& sizeName)
+{
+    std::vector<TButton*> pressed;
+    for (int round = 0; round < 12; ++round) {
+        TButton* next = nullptr;
+        for (TButton* b : stepButtons(page)) {
+            if (std::find(pressed.begin(), pressed.end(), b) == pressed.end()) {
+                next = b;
+                break;
+            }
+        }
+        if (!next)
+            return;
+        pressed.push_back(next);
+        next->press();
+        QCoreApplication::processEvents();
+        const auto timers = page->findChildren<TTimer*>();
+        for (int t = 0; t < int(timers.size()); ++t) {
+            TTimer* timer = timers[t];
+            std::vector<double> ticks;
+            while (timer->enabled() && ticks.size() < 5000) {
+                double start = cpuMicroseconds();
+                timer->fire();
+                page->flushRepaint();
+                page->repaint();
+                ticks.push_back(cpuMicroseconds() - start);
+            }
+            if (ticks.empty())
+                continue;
+            QString name = QStringLiteral("tick/%1/%2/%3/timer%4")
+                               .arg(sizeName, slug(page->Caption()), slug(next->caption()))
+                               .arg(t + 1);
+            double worst = *std::max_element(ticks.begin(), ticks.end());
+            record(name + QStringLiteral("/median"), median(ticks), QStringLiteral("us"));
+            record(name + QStringLiteral("/max"), worst, QStringLiteral("us"));
+            record(name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * timer->interval()), QStringLiteral("%"));
+            record(name + QStringLiteral("/ticks"), double(ticks.size()), QStringLiteral("ticks"));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    long soak = 200000;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--soak")
+            soak = std::atol(argv[i + 1]);
+    }
+
+    TApplication app(argc, argv);
+    Application->Initialize();
+
+    // The floor: a bare window with one button, shown.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QWidget bare;
+        QPushButton button(QStringLiteral("OK"), &bare);
+        bare.resize(800, 553);
+        bare.show();
+        QCoreApplication::processEvents();
+    }
+    double bareMs = double(clock.nsecsElapsed()) / 1e6;
+
+    clock.restart();
+    CreateCourse();
+    app.showMainForm();
+    FormMenu->flushRepaint();
+    QCoreApplication::processEvents();
+    double courseMs = double(clock.nsecsElapsed()) / 1e6;
+    record(QStringLiteral("startup/course"), courseMs, QStringLiteral("ms"));
+    record(QStringLiteral("startup/bare_window"), bareMs, QStringLiteral("ms"));
+    record(QStringLiteral("startup/ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
+    record(QStringLiteral("memory/after_startup"), residentMegabytes(), QStringLiteral("MB"));
+
+    TPageWindow* window = TPageWindow::course();
+    window->showNormal();
+    window->resize(800, 553);
+    shown = FormMenu;
+
+    // A full repaint of every page, as when it is shown.
+    for (TForm* page : Application->forms()) {
+        if (page->windowKind() != wkCourse)
+            continue;
+        showPage(page);
+        std::vector<double> runs;
+        for (int i = 0; i < 30; ++i) {
+            double start = cpuMicroseconds();
+            page->invalidateAll();
+            page->flushRepaint();
+            runs.push_back(cpuMicroseconds() - start);
+        }
+        record(QStringLiteral("repaint/%1").arg(slug(page->Caption())), median(runs), QStringLiteral("us"));
+    }
+    record(QStringLiteral("memory/after_every_page"), residentMegabytes(), QStringLiteral("MB"));
+
+    // Every animation, at the design size and on a full-HD screen.
+    const std::pair<QSize, QString> sizes[] = { { QSize(800, 553), QStringLiteral("800x553") },
+        { QSize(1920, 1080), QStringLiteral("1920x1080") } };
+    for (const auto& [size, sizeName] : sizes) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        for (TForm* page : Application->forms()) {
+            if (page->windowKind() != wkCourse || page == FormMenu)
+                continue;
+            showPage(FormMenu);
+            showPage(page);
+            measureAnimations(page, sizeName);
+        }
+    }
+    showPage(FormMenu);
+    window->resize(800, 553);
+
+    // Flood fill of the whole page beside a plain fill of the same pixels.
+    {
+        TCanvas canvas;
+        const double pixels = double(TCanvas::Width) * TCanvas::Height;
+        std::vector<double> fills, plains;
+        for (int i = 0; i < 20; ++i) {
+            TColor from = i % 2 ? clNavy : clWhite;
+            TColor to = i % 2 ? clWhite : clNavy;
+            canvas.Brush.setColor(to);
+            double start = cpuMicroseconds();
+            canvas.FloodFill(TCanvas::Width / 2, TCanvas::Height / 2, from, fsSurface);
+            fills.push_back(cpuMicroseconds() - start);
+            start = cpuMicroseconds();
+            canvas.fillRect(QRect(0, 0, TCanvas::Width, TCanvas::Height), to);
+            plains.push_back(cpuMicroseconds() - start);
+        }
+        record(QStringLiteral("fill/flood_whole_page"), pixels / median(fills), QStringLiteral("MP/s"));
+        record(QStringLiteral("fill/plain_whole_page"), pixels / median(plains), QStringLiteral("MP/s"));
+    }
+
+    // Memory after a long random pupil, beside its value early in the run.
+    if (soak > 0) {
+        TMonkey monkey(20261230);
+        long early = std::min(soak, 10000L);
+        bool ok = monkey.run(early);
+        record(QStringLiteral("memory/soak_after_%1_events").arg(early), residentMegabytes(), QStringLiteral("MB"));
+        if (ok && soak > early)
+            ok = monkey.run(soak - early);
+        record(QStringLiteral("memory/soak_after_%1_events").arg(soak), residentMegabytes(), QStringLiteral("MB"));
+        if (!ok)
+            std::fprintf(stderr, "the random pupil broke something: %s\n", qPrintable(monkey.failure()));
+    }
+
+    std::printf("| %-70s | %12s | %-5s |\n", "figure", "value", "unit");
+    std::printf("|%s|%s|%s|\n", QByteArray(72, '-').constData(), QByteArray(14, '-').constData(), QByteArray(7, '-').constData());
+    for (const TFigure& f : figures)
+        std::printf("| %-70s | %12.2f | %-5s |\n", qPrintable(f.name), f.value, qPrintable(f.unit));
+    std::printf("\n");
+    for (const TFigure& f : figures)
+        std::printf("%s %.3f %s\n", qPrintable(f.name), f.value, qPrintable(f.unit));
+    return 0;
+}
