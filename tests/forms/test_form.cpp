@@ -1,7 +1,12 @@
 // The page and control behaviours every page of the course relies on.
 
 #include "forms/Application.h"
+#include "forms/Dialogs.h"
 #include "forms/Form.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -355,9 +360,14 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QRect, pageArea);
         TPageWindow* w = TPageWindow::course();
-        w->resize(window);
         page->Show();
+        page->flushRepaint();
+        int repaints = page->repaintCount();
+        w->resize(window);
         QCOMPARE(page->geometry(), pageArea);
+        // A resize only shows the drawing again, scaled: no paint handler runs.
+        page->flushRepaint();
+        QCOMPARE(page->repaintCount(), repaints);
         qreal s = page->scale();
         QCOMPARE(page->Button2->geometry(), QRect(qRound(10 * s), qRound(50 * s), qRound(110 * s) - qRound(10 * s),
                                                  qRound(80 * s) - qRound(50 * s)));
@@ -365,6 +375,21 @@ private slots:
         QCOMPARE(page->Button2->QWidget::font().pixelSize(), qRound(16 * s));
         w->resize(800, 553);
         QCOMPARE(page->scale(), 1.0);
+    }
+
+    void informationBoxHasOneOkButton()
+    {
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen << box->text();
+            for (QAbstractButton* b : box->buttons())
+                seen << b->text().remove(QLatin1Char('&'));
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowMessage(QStringLiteral("Bonjour"));
+        QCOMPARE(seen, (QStringList { "Bonjour", "OK" }));
     }
 
     void windowTitleIsTheShownPagesCaption()

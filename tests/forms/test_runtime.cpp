@@ -1,0 +1,105 @@
+// The run time and the question and drawing helpers the pages are written against.
+
+#include "forms/RunTime.h"
+#include "shell/Course.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestRunTime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void truncDropsTheFraction_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("141.9") << 141.9 << 141;
+        QTest::addRow("-0.5") << -0.5 << 0;
+        QTest::addRow("-2.7") << -2.7 << -2;
+        QTest::addRow("exact") << 220.0 << 220;
+        QTest::addRow("too large saturates") << 1e30 << std::numeric_limits<int>::max();
+        QTest::addRow("too small saturates") << -1e30 << std::numeric_limits<int>::min();
+        QTest::addRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+    void truncDropsTheFraction()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(Trunc(Extended(value)), expected);
+    }
+
+    void upperCasingChangesOnlyAsciiLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ascii");
+        QTest::addColumn<QString>("full");
+        QTest::addRow("plain") << "Mercure" << "MERCURE" << "MERCURE";
+        QTest::addRow("accent stays small") << "écliptique" << "éCLIPTIQUE" << "ÉCLIPTIQUE";
+        QTest::addRow("capital accent stays") << "VÉNUS" << "VÉNUS" << "VÉNUS";
+        QTest::addRow("empty") << "" << "" << "";
+    }
+    void upperCasingChangesOnlyAsciiLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ascii);
+        QFETCH(QString, full);
+        QCOMPARE(UpperCase(text), ascii);
+        QCOMPARE(Answer(text), ascii);
+        QCOMPARE(AnsiUpperCase(text), full);
+        QCOMPARE(LowerCase(QStringLiteral("AbÉ")), QStringLiteral("abÉ"));
+    }
+
+    void keywordsAreFoundAnywhere()
+    {
+        QCOMPARE(Pos(QStringLiteral("LUNE"), QStringLiteral("LA LUNE")), 4);
+        QCOMPARE(Pos(QStringLiteral("SOLEIL"), QStringLiteral("LA LUNE")), 0);
+        QCOMPARE(Pos(QString(), QStringLiteral("LA LUNE")), 0);
+        QVERIFY(Has(Answer(QStringLiteral("je crois que c'est vénus !")), QStringLiteral("VéNUS")));
+        QVERIFY(!Has(Answer(QStringLiteral("VÉNUS")), QStringLiteral("VéNUS")));
+        QVERIFY(HasAny(Answer(QStringLiteral("mercure")), { "VENUS", "MERCURE" }));
+        QVERIFY(!HasAny(QString(), { "VENUS", "MERCURE" }));
+        QCOMPARE(IntToStr(-42), QStringLiteral("-42"));
+    }
+
+    void bodiesOnACircle_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addRow("angle 0") << 0.0 << QPoint(220, 120);
+        QTest::addRow("angle pi/2") << double(Pi / 2) << QPoint(120, 20);
+        QTest::addRow("angle pi") << double(Pi) << QPoint(20, 120);
+        QTest::addRow("angle 3 pi/2") << double(3 * Pi / 2) << QPoint(120, 220);
+    }
+    void bodiesOnACircle()
+    {
+        QFETCH(double, angle);
+        QFETCH(QPoint, centre);
+        QPoint p = OnCircle(120, 120, 100, Extended(angle));
+        // Rounding toward zero can leave a coordinate one below an integer it only nearly reaches.
+        QVERIFY2((p - centre).manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        TCanvas canvas;
+        canvas.Brush.setColor(clYellow);
+        Body(canvas, p.x(), p.y(), 5);
+        QCOMPARE(canvas.Pixel(p.x(), p.y()), clYellow);
+        QCOMPARE(canvas.Pixel(p.x() + 6, p.y()), clWhite);
+    }
+
+    void randomDrawsStayInRangeAndRepeatWithTheSeed()
+    {
+        RandSeed(7);
+        QList<int> first;
+        for (int i = 0; i < 50; ++i)
+            first << Random(3);
+        RandSeed(7);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(Random(3), first[i]);
+        QVERIFY(first.contains(0) && first.contains(1) && first.contains(2));
+        QCOMPARE(Random(0), 0);
+        QCOMPARE(Random(-5), 0);
+    }
+};
+
+QTEST_MAIN(TestRunTime)
+#include "test_runtime.moc"
