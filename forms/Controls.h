@@ -201,7 +201,12 @@ class TEdit : public TWidgetControl<QLineEdit> {
 public:
     TEdit(TForm* form, const QRect& bounds, TKeyHandler onKeyDown);
     QString text() const { return QLineEdit::text(); }
-    void setText(const QString& t) { QLineEdit::setText(t); }
+    // A text written by the page shows from its start, even when it is longer than the box.
+    void setText(const QString& t)
+    {
+        QLineEdit::setText(t);
+        setCursorPosition(0);
+    }
     // Sends a key as the pupil would type it (tests and tools).
     void typeKey(int key);
 

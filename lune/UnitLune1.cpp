@@ -1,3 +1,4 @@
+// Lune, page 1 of 9: the pupil guesses the Moon's time for one turn of the sky, in months, then in days.
 #include "lune/UnitLune1.h"
 
 #include "shell/Course.h"
@@ -6,18 +7,123 @@
 
 TFormLune1* FormLune1 = nullptr;
 
+namespace {
+
+const QStringList Memo2Lines {
+    QStringLiteral("Il faut d'abord observer ; on interprétera ensuite."),
+    QStringLiteral("Vue de la Terre, la lune, comme le soleil, se lève à l'est et se couche à l'ouest."),
+    QStringLiteral("Laissons de côté ce mouvement de chaque jour et repérons, jour après jour, la place de la lune"),
+    QStringLiteral("parmi les étoiles : on constate qu'elle se déplace sur la sphère céleste, comme le soleil."),
+    QStringLiteral("En un an, le soleil décrit sur la sphère céleste un cercle, l'écliptique."),
+    QStringLiteral("La lune, elle aussi, décrit un cercle sur la sphère céleste."),
+    QStringLiteral("A ton avis, "),
+    QStringLiteral("combien de temps met-elle pour effectuer une révolution (un tour) ?"),
+};
+
+const QStringList Memo3Lines {
+    QString(),
+    QStringLiteral("Quel est le nombre de jours nécessaires à cette révolution ?"),
+};
+
+const QStringList Memo4Lines {
+    QString(),
+    QStringLiteral("Cette période, appelée période SIDERALE de la lune, est plus précisement 27,32 jours en moyenne."),
+};
+
+// Both answers about months end on the same reason, the Moon being where months come from.
+const QString Mois = QStringLiteral("la lune est à l'origine du découpage en mois.");
+
+// A lesson or feedback memo as every memo of this page is: read-only and without a frame.
+TMemo* lessonMemo(TForm* page, const QRect& r, const QStringList& lines)
+{
+    TMemo* m = page->memo(r, lines);
+    m->setReadOnly(true);
+    m->setBorder(false);
+    return m;
+}
+
+} // namespace
+
 TFormLune1::TFormLune1()
     : TForm(QStringLiteral("Lune_1"))
 {
     Memo1 = InfoMemo(this, { 16, 8, 777, 97 }, true, ivModuleTwoEmptyLines);
+    Memo2 = lessonMemo(this, { 16, 120, 777, 161 }, Memo2Lines);
+    RadioGroup1 = radioGroup({ 32, 280, 753, 49 }, QString(),
+        { QStringLiteral("un mois environ"), QStringLiteral("deux mois environ"), QStringLiteral("six mois environ"),
+            QStringLiteral("un an environ") },
+        4, on(&TFormLune1::RadioGroup1Click));
+    Memo3 = lessonMemo(this, { 8, 328, 785, 65 }, Memo3Lines);
+    RadioGroup2 = radioGroup({ 32, 400, 753, 49 }, QString(),
+        { QStringLiteral("27"), QStringLiteral("28"), QStringLiteral("29"), QStringLiteral("30"), QStringLiteral("31"),
+            QStringLiteral("32") },
+        6, on(&TFormLune1::RadioGroup2Click));
+    Memo4 = lessonMemo(this, { 8, 448, 777, 49 }, Memo4Lines);
     ButtonSuite = NavButton(this, nbSuite, on(&TFormLune1::ButtonSuiteClick));
     ButtonMenu = NavButton(this, nbMenu, on(&TFormLune1::ButtonMenuClick));
     ButtonAide = NavButton(this, nbAide, on(&TFormLune1::ButtonAideClick));
     Label1 = CounterLabel(this, QStringLiteral("1/9"));
+
+    for (TMemo* m : { Memo3, Memo4 }) {
+        m->setVisible(false);
+        m->setEnabled(false);
+    }
+    RadioGroup2->setVisible(false);
+    RadioGroup2->setEnabled(false);
 }
 
 void TFormLune1::FormShow()
 {
+    // The page has no PRECEDENT, so Retour is not read here.
+    ButtonSuite->setEnabled(false);
+    RadioGroup1->setEnabled(true);
+    RadioGroup2->setEnabled(false);
+    RadioGroup2->setVisible(false);
+    RadioGroup1->setItemIndex(-1);
+    RadioGroup2->setItemIndex(-1);
+    Memo3->setVisible(false);
+    Memo3->setEnabled(false);
+    Memo4->setVisible(false);
+    Memo4->setEnabled(false);
+    Memo3->setLine(0, QString());
+    Memo4->setLine(0, QString());
+}
+
+void TFormLune1::RadioGroup1Click()
+{
+    if (RadioGroup1->itemIndex() == 0)
+        Memo3->setLine(0, QStringLiteral("Oui, ") + Mois);
+    else
+        Memo3->setLine(0,
+            QStringLiteral("Non ! de même que le soleil est à l'origine de l'idée d'année, ") + Mois
+                + QStringLiteral(" La bonne réponse est la première (environ un mois)."));
+    RadioGroup1->setEnabled(false);
+    Memo3->setVisible(true);
+    Memo3->setEnabled(true);
+    RadioGroup2->setEnabled(true);
+    RadioGroup2->setVisible(true);
+}
+
+void TFormLune1::RadioGroup2Click()
+{
+    // The group stays answerable: each new choice replaces the feedback of the previous one.
+    switch (RadioGroup2->itemIndex()) {
+    case 0:
+    case 1:
+        Memo4->setLine(0, QStringLiteral("C'est bien."));
+        break;
+    case 2:
+    case 3:
+        Memo4->setLine(0, QStringLiteral("Non, peut-être confonds-tu avec une autre période qu'on va étudier bientôt ?"));
+        break;
+    default:
+        Memo4->setLine(0, QStringLiteral("Non, tu vas voir bientôt pourquoi tu ne peux pas avoir raison !"));
+        break;
+    }
+    Memo4->setVisible(true);
+    Memo4->setEnabled(true);
+    ButtonSuite->setEnabled(true);
+    ButtonSuite->setFocus();
 }
 
 void TFormLune1::ButtonSuiteClick()

@@ -1,3 +1,4 @@
+// Lune, page 2 of 9: the pupil watches a whole lunation on a night sky, then names the four phases.
 #include "lune/UnitLune2.h"
 
 #include "shell/Course.h"
@@ -7,19 +8,420 @@
 
 TFormLune2* FormLune2 = nullptr;
 
+namespace {
+
+const QStringList Memo1Lines {
+    QStringLiteral("En réalité, le mouvement de la lune est très irrégulier : elle ne décrit pas exactement un cercle sur la"),
+    QStringLiteral("sphère céleste, et la période sidérale de 27,32 jours n'est qu'une moyenne, avec des écarts allant jusqu'à 7 heures."),
+};
+
+const QStringList Memo2Lines {
+    QStringLiteral("La lune se déplace vers l'est sur la sphère céleste : chaque jour,"),
+    QStringLiteral("elle prend donc un peu de retard sur les étoiles."),
+    QStringLiteral("Si un soir, à 23 h, tu la vois juste au-dessus d'un arbre, le"),
+    QStringLiteral("lendemain tu la reverras au même endroit un peu avant minuit."),
+    QStringLiteral("Quand tu observes la lune parmi les étoiles, les points les plus"),
+    QStringLiteral("brillants qui ressemblent à des étoiles près d'elle sont souvent"),
+    QStringLiteral("des planètes : elles aussi se déplacent sur la sphère céleste"),
+    QStringLiteral("(tu le verras dans le module suivant)."),
+    QStringLiteral("La lune est une sphère qui nous montre toujours la même face"),
+    QStringLiteral("(pas tout à fait exactement, comme on le verra plus loin)."),
+    QStringLiteral("Mais la partie éclairée de cette face, donc la partie visible,"),
+    QStringLiteral("change d'un jour à l'autre."),
+};
+
+const QStringList Memo3Lines {
+    QStringLiteral("Traditionnellement on distingue quatre phases. Donne leurs noms, dans l'ordre où elles viennent d'apparaître."),
+};
+
+const QString BienSur = QStringLiteral("Bien sur !");
+const QString Plaisantes = QStringLiteral("Tu Plaisantes !");
+const QString Non = QStringLiteral("NON !");
+const QString Confonds = QStringLiteral("Tu confonds, recommence !");
+
+// The lunation: step Etape of 1 to 41 is drawn by each tick, and reaching this ends it.
+constexpr int FinLunation = 42;
+
+// Steps that neither erase nor draw, so that the previous phase stays one tick longer.
+bool Pause(int n) { return n == 9 || n == 11 || n == 30 || n == 32; }
+
+TMemo* lessonMemo(TForm* page, const QRect& r, const QStringList& lines)
+{
+    TMemo* m = page->memo(r, lines);
+    m->setReadOnly(true);
+    m->setBorder(false);
+    return m;
+}
+
+int Etape = 1;
+int XLune = 110;
+int YLune = 100;
+int RayonLune = 10;
+int Erreurs = 0;
+bool Reessai1 = false;
+bool Reessai2 = false;
+QString BonneReponse;
+
+} // namespace
+
 TFormLune2::TFormLune2()
     : TForm(QStringLiteral("Lune_2"))
 {
+    Memo1 = lessonMemo(this, { 8, 8, 785, 50 }, Memo1Lines);
+    Button1 = button({ 248, 56, 56, 25 }, QStringLiteral("Suite"), on(&TFormLune2::Button1Click));
+    PaintBox1 = paintBox({ 10, 60, 230, 230 }, on(&TFormLune2::PaintBox1Paint));
+    Image1 = image({ 85, 216, 49, 73 }, QStringLiteral(":/pictures/lune/arbre.svg"));
+    Image2 = image({ 152, 240, 33, 49 }, QStringLiteral(":/pictures/lune/promeneur.svg"));
+    Memo2 = lessonMemo(this, { 240, 80, 553, 233 }, Memo2Lines);
+    Button2 = button({ 712, 296, 56, 25 }, QStringLiteral("Suite"), on(&TFormLune2::Button2Click));
+    Memo3 = lessonMemo(this, { 16, 320, 777, 25 }, Memo3Lines);
+    PaintBox2 = paintBox({ 10, 350, 770, 40 }, on(&TFormLune2::PaintBox2Paint));
+    Edit1 = edit({ 10, 400, 150, 27 }, on(&TFormLune2::Edit1KeyDown));
+    Edit2 = edit({ 200, 400, 150, 27 }, on(&TFormLune2::Edit2KeyDown));
+    Edit3 = edit({ 390, 400, 150, 27 }, on(&TFormLune2::Edit3KeyDown));
+    Edit4 = edit({ 580, 400, 155, 27 }, on(&TFormLune2::Edit4KeyDown));
+    Memo4 = lessonMemo(this, { 8, 440, 769, 49 }, { QString(), QString() });
+    Timer1 = timer(300, on(&TFormLune2::Timer1Timer));
     ButtonSuite = NavButton(this, nbSuite, on(&TFormLune2::ButtonSuiteClick));
     ButtonPreced = NavButton(this, nbPreced, on(&TFormLune2::ButtonPrecedClick));
     ButtonMenu = NavButton(this, nbMenu, on(&TFormLune2::ButtonMenuClick));
     ButtonAide = NavButton(this, nbAide, on(&TFormLune2::ButtonAideClick));
     Label1 = CounterLabel(this, QStringLiteral("2/9"));
+
+    Image1->setAccessibleName(QStringLiteral("Un arbre"));
+    Image2->setAccessibleName(QStringLiteral("Un promeneur qui regarde le ciel"));
+    PaintBox1->setAccessibleName(QStringLiteral("Le ciel de nuit et la lune"));
+    PaintBox2->setAccessibleName(QStringLiteral("Les quatre phases de la lune"));
+    const QString noms[] = { QStringLiteral("Première phase"), QStringLiteral("Deuxième phase"),
+        QStringLiteral("Troisième phase"), QStringLiteral("Quatrième phase") };
+    TEdit* edits[] = { Edit1, Edit2, Edit3, Edit4 };
+    for (int i = 0; i < 4; ++i)
+        edits[i]->setAccessibleName(noms[i]);
+
+    // Everything after the first "Suite" waits, hidden and disabled, for its step.
+    const auto later = [](auto* c) {
+        c->setVisible(false);
+        c->setEnabled(false);
+    };
+    later(PaintBox1);
+    later(Memo2);
+    later(Button2);
+    later(Memo3);
+    later(PaintBox2);
+    for (TEdit* e : { Edit1, Edit2, Edit3, Edit4 })
+        later(e);
+    later(Memo4);
+    Image1->setVisible(false);
+    Image2->setVisible(false);
 }
 
 void TFormLune2::FormShow()
 {
     ButtonPreced->setEnabled(!Retour);
+    ButtonSuite->setEnabled(false);
+    Button1->setEnabled(true);
+    Button1->setFocus();
+    PaintBox1->setEnabled(false);
+    PaintBox1->setVisible(false);
+    PaintBox2->setEnabled(false);
+    PaintBox2->setVisible(false);
+    Image1->setVisible(false);
+    Image2->setVisible(false);
+    Memo2->setVisible(false);
+    Memo2->setEnabled(false);
+    Memo3->setVisible(false);
+    Memo3->setEnabled(false);
+    Memo4->setVisible(false);
+    Memo4->setEnabled(false);
+    Memo4->setLine(0, QString());
+    Memo4->setLine(1, QString());
+    Memo4->setFontColor(clBlack);
+    Button2->setEnabled(false);
+    Button2->setVisible(false);
+    Timer1->setEnabled(false);
+    Etape = 1;
+    XLune = 110;
+    YLune = 100;
+    RayonLune = 10;
+    BonneReponse = QStringLiteral(" La bonne réponse est ");
+    for (TEdit* e : { Edit1, Edit2, Edit3, Edit4 }) {
+        e->setVisible(false);
+        e->setText(QString());
+        e->setEnabled(false);
+    }
+    Erreurs = 0;
+    Reessai1 = false;
+    Reessai2 = false;
+    // The pupil may have left in the middle of the lunation or of the names, while AIDE was
+    // locked: coming back, the help must be there again.
+    ButtonAide->setEnabled(true);
+}
+
+void TFormLune2::Button1Click()
+{
+    PaintBox1->setEnabled(true);
+    PaintBox1->setVisible(true);
+    Button1->setEnabled(false);
+    Image1->setVisible(true);
+    Image2->setVisible(true);
+    Memo2->setVisible(true);
+    Memo2->setEnabled(true);
+    Button2->setEnabled(true);
+    Button2->setVisible(true);
+    Button2->setFocus();
+}
+
+void TFormLune2::Button2Click()
+{
+    Button2->setEnabled(false);
+    ButtonAide->setEnabled(false);
+    Timer1->setEnabled(true);
+}
+
+void TFormLune2::PaintBox1Paint()
+{
+    // The sky's outline keeps whatever pen the last drawing left.
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Brush.setColor(clNavy);
+    Canvas.Rectangle(10, 60, 240, 290);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clWhite);
+    Canvas.Ellipse(XLune - RayonLune, YLune - RayonLune, XLune + RayonLune, YLune + RayonLune);
+}
+
+void TFormLune2::DemiContour(int x, int y, bool gauche)
+{
+    const int r = RayonLune;
+    // The arc runs counter-clockwise: top to bottom is the left half, bottom to top the right.
+    if (gauche)
+        Canvas.Arc(x - r, y - r, x + r, y + r, x, y - r, x, y + r);
+    else
+        Canvas.Arc(x - r, y - r, x + r, y + r, x, y + r, x, y - r);
+}
+
+void TFormLune2::DemiEllipse(int x, int y, int w, bool gauche)
+{
+    const int r = RayonLune;
+    if (gauche)
+        Canvas.Arc(x - w, y - r, x + w, y + r, x, y - r, x, y + r);
+    else
+        Canvas.Arc(x - w, y - r, x + w, y + r, x, y + r, x, y - r);
+}
+
+void TFormLune2::Diametre(int x, int y)
+{
+    Canvas.MoveTo(x, y - RayonLune);
+    Canvas.LineTo(x, y + RayonLune);
+}
+
+void TFormLune2::Remplir(int x, int y, bool gauche)
+{
+    const int r = RayonLune;
+    Canvas.FloodFill(gauche ? x - r + 2 : x + r - 2, y, clNavy, fsSurface);
+}
+
+void TFormLune2::Timer1Timer()
+{
+    const int n = Etape;
+    const int x = XLune;
+    const int y = YLune;
+    const int r = RayonLune;
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Pen.setStyle(psClear);
+    if (!Pause(n)) {
+        Canvas.Brush.setColor(clNavy);
+        Canvas.Rectangle(x - r - 2, y - r - 2, x + r + 2, y + r + 2);
+        if (n != 20 && n != 21) {
+            Canvas.Pen.setStyle(psSolid);
+            Canvas.Pen.setColor(clWhite);
+            Canvas.Brush.setColor(clWhite);
+        }
+        if (n >= 1 && n <= 8) {
+            DemiContour(x, y, true);
+            DemiEllipse(x, y, r - n, false);
+            Remplir(x, y, true);
+        } else if (n == 10) {
+            DemiContour(x, y, true);
+            Diametre(x, y);
+            Remplir(x, y, true);
+        } else if (n >= 12 && n <= 18) {
+            DemiContour(x, y, true);
+            DemiEllipse(x, y, n - r, true);
+            Remplir(x, y, true);
+        } else if (n == 19) {
+            DemiContour(x, y, true);
+        } else if (n == 22) {
+            DemiContour(x, y, false);
+        } else if (n >= 23 && n <= 29) {
+            DemiContour(x, y, false);
+            DemiEllipse(x, y, 3 * r + 1 - n, false);
+            Remplir(x, y, false);
+        } else if (n == 31) {
+            DemiContour(x, y, false);
+            Diametre(x, y);
+            Remplir(x, y, false);
+        } else if (n >= 33 && n <= 41) {
+            DemiContour(x, y, false);
+            DemiEllipse(x, y, n - 3 * r - 1, true);
+            Remplir(x, y, false);
+        }
+    }
+    Etape = n + 1;
+    if (Etape != FinLunation)
+        return;
+    Timer1->setEnabled(false);
+    Memo3->setVisible(true);
+    Memo3->setEnabled(true);
+    Memo4->setVisible(true);
+    Memo4->setEnabled(true);
+    PaintBox2->setEnabled(true);
+    PaintBox2->setVisible(true);
+    for (TEdit* e : { Edit1, Edit2, Edit3, Edit4 })
+        e->setVisible(true);
+    Edit1->setEnabled(true);
+    // If the pupil has left the page, this focus move does nothing and the page is ready for
+    // the show handler to reset it.
+    Edit1->setFocus();
+}
+
+void TFormLune2::PaintBox2Paint()
+{
+    const int r = RayonLune;
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Brush.setColor(clNavy);
+    Canvas.Rectangle(10, 350, 770, 390);
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Pen.setColor(clRed);
+    for (int i = 1; i <= 3; ++i) {
+        Canvas.MoveTo(190 * i + 10, 351);
+        Canvas.LineTo(190 * i + 10, 389);
+    }
+    Canvas.Pen.setColor(clWhite);
+    Canvas.Brush.setColor(clWhite);
+    // The full moon stands at its cell's middle, the quarters 10 pixels right of theirs; the
+    // new moon's cell stays dark.
+    Canvas.Ellipse(105 - r, 370 - r, 105 + r, 370 + r);
+    DemiContour(305, 370, true);
+    DemiEllipse(305, 370, 2, false);
+    Remplir(305, 370, true);
+    DemiContour(685, 370, false);
+    DemiEllipse(685, 370, 2, true);
+    Remplir(685, 370, false);
+}
+
+void TFormLune2::Corrige(TEdit* edit, const QString& lead, const QString& nom, const QString& texte)
+{
+    Memo4->setLine(0, lead + BonneReponse + nom);
+    Memo4->setFontColor(clRed);
+    edit->setText(texte);
+}
+
+void TFormLune2::Edit1KeyDown(int key)
+{
+    if (key != VK_RETURN)
+        return;
+    Memo4->setFontColor(clBlack);
+    const QString t = Answer(Edit1->text());
+    if (Has(t, QStringLiteral("PLEIN")) && Has(t, QStringLiteral("LUNE"))) {
+        Memo4->setLine(0, BienSur);
+    } else if (!(Has(t, QStringLiteral("NOUVE")) && Has(t, QStringLiteral("LUNE")))) {
+        Corrige(Edit1, Plaisantes, QStringLiteral(" PLEINE LUNE"), QStringLiteral("Pleine lune"));
+        ++Erreurs;
+    } else if (!Reessai1) {
+        Memo4->setLine(0, Confonds);
+        Edit1->setText(QString());
+        Edit1->setFocus();
+        Reessai1 = true;
+        return;
+    } else {
+        Corrige(Edit1, Non, QStringLiteral(" PLEINE LUNE"), QStringLiteral("Pleine lune"));
+        ++Erreurs;
+    }
+    Edit1->setEnabled(false);
+    Edit2->setEnabled(true);
+    Edit2->setFocus();
+}
+
+void TFormLune2::Edit2KeyDown(int key)
+{
+    if (key != VK_RETURN)
+        return;
+    Memo4->setFontColor(clBlack);
+    const QString t = Answer(Edit2->text());
+    if (Has(t, QStringLiteral("DERNIER")) && Has(t, QStringLiteral("QUART"))) {
+        Memo4->setLine(0, BienSur);
+    } else if (!(Has(t, QStringLiteral("PREMIER")) && Has(t, QStringLiteral("QUART")))) {
+        Corrige(Edit2, Plaisantes, QStringLiteral(" DERNIER QUARTIER"), QStringLiteral("Dernier quartier"));
+        ++Erreurs;
+    } else if (!Reessai2) {
+        Memo4->setLine(0, Confonds);
+        Edit2->setText(QString());
+        Edit2->setFocus();
+        Reessai2 = true;
+        return;
+    } else {
+        Corrige(Edit2, Non, QStringLiteral(" DERNIER QUARTIER"), QStringLiteral("Dernier quartier"));
+        ++Erreurs;
+    }
+    Edit2->setEnabled(false);
+    if (Erreurs >= 2) {
+        Fin(2);
+        return;
+    }
+    Edit3->setEnabled(true);
+    Edit3->setFocus();
+}
+
+void TFormLune2::Edit3KeyDown(int key)
+{
+    if (key != VK_RETURN)
+        return;
+    Memo4->setFontColor(clBlack);
+    const QString t = Answer(Edit3->text());
+    if (Has(t, QStringLiteral("NOUVE")) && Has(t, QStringLiteral("LUNE"))) {
+        Memo4->setLine(0, BienSur);
+    } else {
+        Corrige(Edit3, Non, QStringLiteral(" NOUVELLE LUNE"), QStringLiteral("Nouvelle lune"));
+        ++Erreurs;
+    }
+    Edit3->setEnabled(false);
+    if (Erreurs >= 2) {
+        Fin(3);
+        return;
+    }
+    Edit4->setEnabled(true);
+    Edit4->setFocus();
+}
+
+void TFormLune2::Edit4KeyDown(int key)
+{
+    if (key != VK_RETURN)
+        return;
+    Memo4->setFontColor(clBlack);
+    const QString t = Answer(Edit4->text());
+    // The last name ends the page whatever it is, so a correction here is not counted.
+    if (Has(t, QStringLiteral("PREMIER")) && Has(t, QStringLiteral("QUART")))
+        Memo4->setLine(0, BienSur);
+    else
+        Corrige(Edit4, Non, QStringLiteral(" PREMIER QUARTIER"), QStringLiteral("Premier quartier"));
+    Edit4->setEnabled(false);
+    ButtonAide->setEnabled(true);
+    ButtonSuite->setEnabled(true);
+    ButtonSuite->setFocus();
+}
+
+void TFormLune2::Fin(int k)
+{
+    if (k == 2) {
+        Memo4->setLine(1, QStringLiteral("Inutile de persévérer ... Lis les deux derniers noms cherchés."));
+        Edit3->setText(QStringLiteral("NOUVELLE LUNE"));
+    } else {
+        Memo4->setLine(1, QStringLiteral("Inutile de persévérer ... Lis le deux dernier nom cherché."));
+    }
+    Edit4->setText(QStringLiteral("PREMIER QUARTIER"));
+    ButtonAide->setEnabled(true);
+    ButtonSuite->setEnabled(true);
+    ButtonSuite->setFocus();
 }
 
 void TFormLune2::ButtonSuiteClick()

@@ -1,5 +1,5 @@
 #pragma once
-// Lune, page 2 of 9.
+// Lune, page 2 of 9: the pupil watches a whole lunation on a night sky, then names the four phases.
 
 #include "forms/Form.h"
 
@@ -7,6 +7,21 @@ class TFormLune2 : public TForm {
 public:
     TFormLune2();
 
+    TMemo* Memo1;
+    TButton* Button1;
+    TPaintBox* PaintBox1;
+    TImage* Image1;
+    TImage* Image2;
+    TMemo* Memo2;
+    TButton* Button2;
+    TMemo* Memo3;
+    TPaintBox* PaintBox2;
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TEdit* Edit3;
+    TEdit* Edit4;
+    TMemo* Memo4;
+    TTimer* Timer1;
     TButton* ButtonSuite;
     TButton* ButtonPreced;
     TButton* ButtonMenu;
@@ -14,10 +29,33 @@ public:
     TLabel* Label1;
 
     void FormShow() override;
+    void Button1Click();
+    void Button2Click();
+    void PaintBox1Paint();
+    void PaintBox2Paint();
+    void Timer1Timer();
+    void Edit1KeyDown(int key);
+    void Edit2KeyDown(int key);
+    void Edit3KeyDown(int key);
+    void Edit4KeyDown(int key);
+    // Ends the page early once two names have been corrected, k being the box just answered.
+    void Fin(int k);
     void ButtonSuiteClick();
     void ButtonPrecedClick();
     void ButtonMenuClick();
     void ButtonAideClick();
+
+private:
+    // The pieces every Moon phase of the page is drawn from, about the centre (x, y) with the
+    // radius RayonLune: a half of the Moon's outline, the matching half of an inner ellipse of
+    // half-width w and the Moon's height, the vertical diameter, and the fill of the sky colour
+    // enclosed on one side.
+    void DemiContour(int x, int y, bool gauche);
+    void DemiEllipse(int x, int y, int w, bool gauche);
+    void Diametre(int x, int y);
+    void Remplir(int x, int y, bool gauche);
+    // Writes a correction into the feedback memo and the right name back into the box.
+    void Corrige(TEdit* edit, const QString& lead, const QString& nom, const QString& texte);
 };
 
 extern TFormLune2* FormLune2;

@@ -1,5 +1,6 @@
 #pragma once
-// Planètes, page 2 of 9.
+// Planètes, page 2 of 9: the pupil lists the superior planets, sees the ones forgotten, then
+// copies the words that show which of two orbits is the Earth's.
 
 #include "forms/Form.h"
 
@@ -7,6 +8,16 @@ class TFormPlan2 : public TForm {
 public:
     TFormPlan2();
 
+    TMemo* Memo4;
+    TEdit* Edit2;
+    TLabel* Label5;
+    TMemo* Memo1;
+    TPaintBox* PaintBox1;
+    TLabel* Label3;
+    TLabel* Label2;
+    TMemo* Memo2;
+    TEdit* Edit1;
+    TLabel* Label4;
     TButton* ButtonSuite;
     TButton* ButtonPreced;
     TButton* ButtonMenu;
@@ -14,6 +25,9 @@ public:
     TLabel* Label1;
 
     void FormShow() override;
+    void Edit2KeyDown(int key);
+    void Edit1KeyDown(int key);
+    void PaintBox1Paint();
     void ButtonSuiteClick();
     void ButtonPrecedClick();
     void ButtonMenuClick();

@@ -37,6 +37,14 @@ TButton* navButton(TForm* page, const char* caption)
     return nullptr;
 }
 
+// Goes on as a pupil who has worked the page through: SUIVANT is then enabled.
+void forward(TForm* page)
+{
+    TButton* suite = navButton(page, "SUIVANT");
+    suite->setEnabled(true);
+    suite->press();
+}
+
 QString counterOf(TForm* page)
 {
     for (TControl* c : page->controls()) {
@@ -130,7 +138,7 @@ private slots:
             TButton* suite = navButton(page, "SUIVANT");
             QCOMPARE(suite == nullptr, k == mod.pages);
             if (suite)
-                suite->press();
+                forward(page);
         }
         // Back one page: PRECEDENT is then locked until the pupil goes forward again.
         TForm* last = shownPage();
@@ -140,7 +148,7 @@ private slots:
         QVERIFY(Retour);
         QVERIFY(!navButton(before, "PRECEDENT")->isEnabled());
         QVERIFY(!last->Enabled());
-        navButton(before, "SUIVANT")->press();
+        forward(before);
         QVERIFY(!Retour);
         QCOMPARE(shownPage(), last);
         QVERIFY(navButton(last, "PRECEDENT")->isEnabled());
@@ -153,7 +161,7 @@ private slots:
                 backToMenu();
                 (FormMenu->*mod.entry)->press();
                 for (int step = 1; step < k; ++step)
-                    navButton(shownPage(), "SUIVANT")->press();
+                    forward(shownPage());
                 Reponses.fill(true);
                 Retour = true;
                 Tirage = 7;
