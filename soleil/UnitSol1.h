@@ -1,5 +1,5 @@
 #pragma once
-// Soleil, page 1 of 10.
+// The pupil reads why people once knew the stars well, then goes on to observe them.
 
 #include "forms/Form.h"
 
@@ -7,6 +7,7 @@ class TFormSol1 : public TForm {
 public:
     TFormSol1();
 
+    TMemo* Memo1;
     TMemo* Memo2;
     TButton* ButtonSuite;
     TButton* ButtonPreced;

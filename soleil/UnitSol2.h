@@ -1,23 +1,78 @@
 #pragma once
-// Soleil, page 2 of 10.
+// The pupil watches the stars turn about the pole star and says what trail a star leaves all night.
 
 #include "forms/Form.h"
+#include "forms/RunTime.h"
+
+#include <QPoint>
+
+#include <array>
+
+// A star of the sky, as its offset in pixels from the pole star (y downwards) and in polar form.
+struct TEtoile {
+    Extended X = 0;
+    Extended Y = 0;
+    Extended R = 0;
+    Extended Phi = 0;
+};
+
+// The sky of pages 2 and 3, drawn once when page 2 is created: star 0 is the pole star, star 18
+// sets and star 19 rises while the sky turns.
+extern std::array<TEtoile, 20> Ciel;
+// How many steps the animation takes, which is also how long the photo's trails are.
+extern int NbPas;
+
+// Where the pole star is on both pages.
+constexpr int PoleX = 180;
+constexpr int PoleY = 100;
+
+// The sky's rotation after the given number of animation steps.
+Extended AnglePas(int pas);
+// Where a star is once the sky has turned by the angle a.
+QPoint PositionEtoile(const TEtoile& etoile, Extended a);
 
 class TFormSol2 : public TForm {
 public:
     TFormSol2();
 
+    TPaintBox* PaintBox1;
+    TImage* Image1;
+    TImage* Image2;
+    TImage* Image3;
+    TMemo* Memo1;
+    TButton* ButtonSuite1;
+    TMemo* Memo2;
+    TMemo* Memo3;
+    TRadioGroup* RadioGroup1;
+    TMemo* Memo4;
+    TTimer* Timer1;
+    TTimer* Timer2;
     TButton* ButtonSuite;
     TButton* ButtonPreced;
     TButton* ButtonMenu;
     TButton* ButtonAide;
     TLabel* Label1;
 
+    void FormCreate() override;
     void FormShow() override;
+    void PaintBox1Paint();
+    void ButtonSuite1Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void RadioGroup1Click();
     void ButtonSuiteClick();
     void ButtonPrecedClick();
     void ButtonMenuClick();
     void ButtonAideClick();
+
+    // Sets every star's pixel, the sky turned by the angle a, to the colour.
+    void Affich(TColor couleur, Extended a);
+    // Draws each star's trail over n steps of the sky's rotation from its starting place.
+    void Photo(int n);
+
+private:
+    // Brings the people, the dog and the tree back in front of what was just drawn in the sky.
+    void PremierPlan();
 };
 
 extern TFormSol2* FormSol2;

@@ -1,3 +1,4 @@
+// The pupil clicks on the photo of the sky: the pole star, the star that rose, the setting star's trail.
 #include "soleil/UnitSol3.h"
 
 #include "shell/Course.h"
@@ -5,21 +6,213 @@
 #include "soleil/UnitSol2.h"
 #include "soleil/UnitSol4.h"
 
+#include <algorithm>
+
 TFormSol3* FormSol3 = nullptr;
+
+namespace {
+
+// Which click the page expects next: 1 the pole star, 2 the rising star, 3 the setting star's
+// trail, 4 none.
+int Etape = 1;
+// At step 2 the pupil still has a second try.
+bool PremierEssai = true;
+// The colour of each star's trail and of the pole star: a trail the page has picked out
+// keeps its colour when the photo is drawn again, so that the texts naming it stay true.
+std::array<TColor, 20> Trace;
+TColor Polaire = clYellow;
+
+// Trails stop at the horizon, the photo's lower edge.
+constexpr int Horizon = 248;
+
+const QStringList Memo1Lines {
+    QStringLiteral("Une des étoile photographiées est l'étoile polaire."),
+    QStringLiteral("Clique dessus avec la souris."),
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+};
+
+const QStringList Memo2Lines {
+    QStringLiteral("Une des étoiles observées est apparue au dessus "),
+    QStringLiteral("de l'horizon au cours de l'observation. "),
+    QStringLiteral("Clique dessus avec la souris."),
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+};
+
+const QStringList Memo3Lines {
+    QStringLiteral("Une des étoiles observées a disparu au dessous "),
+    QStringLiteral("de l'horizon au cours de l'observation. "),
+    QStringLiteral("Clique sur la trace qu'elle a laissée sur la photo. "),
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+};
+
+bool Dans(int X, int Y, int x1, int x2, int y1, int y2) { return X >= x1 && X <= x2 && Y >= y1 && Y <= y2; }
+
+bool SurPolaire(int X, int Y) { return Dans(X, Y, 175, 185, 95, 105); }
+bool SurLevante(int X, int Y) { return Dans(X, Y, 250, 270, 230, 249); }
+bool SurCouchante(int X, int Y) { return Dans(X, Y, 15, 40, 225, 249); }
+
+} // namespace
 
 TFormSol3::TFormSol3()
     : TForm(QStringLiteral("Soleil_3"))
 {
+    PaintBox1 = paintBox({ 0, 0, 377, 249 }, on(&TFormSol3::PaintBox1Paint));
+    Memo1 = memo({ 376, 0, 417, 185 }, Memo1Lines);
+    Memo2 = memo({ 8, 256, 369, 161 }, Memo2Lines);
+    Memo3 = memo({ 376, 256, 417, 161 }, Memo3Lines);
+    LabelPol = label({ 387, 200, 405, 25 }, QString());
+    LabelLev = label({ 8, 432, 361, 15 }, QString());
+    LabelCou = label({ 384, 424, 0, 0 }, QString());
     ButtonSuite = NavButton(this, nbSuite, on(&TFormSol3::ButtonSuiteClick));
     ButtonPreced = NavButton(this, nbPreced, on(&TFormSol3::ButtonPrecedClick));
     ButtonMenu = NavButton(this, nbMenu, on(&TFormSol3::ButtonMenuClick));
     ButtonAide = NavButton(this, nbAide, on(&TFormSol3::ButtonAideClick));
     Label1 = CounterLabel(this, QStringLiteral("3/10"));
+
+    // Presses on the photo go to the page, which answers them in page pixels.
+    PaintBox1->setEnabled(false);
+    for (TMemo* m : { Memo1, Memo2, Memo3 }) {
+        m->setReadOnly(true);
+        m->setBorder(false);
+    }
+    Memo2->setVisible(false);
+    Memo3->setVisible(false);
+    TFont f = Font;
+    f.height = 13;
+    f.color = clRed;
+    for (TLabel* l : { LabelPol, LabelLev, LabelCou }) {
+        l->setFont(f);
+        l->setVisible(false);
+    }
 }
 
 void TFormSol3::FormShow()
 {
     ButtonPreced->setEnabled(!Retour);
+    ButtonSuite->setEnabled(false);
+    NbPas = 30;
+    Etape = 1;
+    PremierEssai = true;
+    Trace.fill(clYellow);
+    Polaire = clYellow;
+    for (int i = 3; i <= 6; ++i)
+        Memo1->setLine(i, QString());
+    for (int i = 4; i <= 8; ++i)
+        Memo2->setLine(i, QString());
+    for (int i = 4; i <= 7; ++i)
+        Memo3->setLine(i, QString());
+    Memo2->setVisible(false);
+    Memo3->setVisible(false);
+    for (TLabel* l : { LabelPol, LabelLev, LabelCou }) {
+        l->setCaption(QString());
+        l->setVisible(false);
+    }
+}
+
+void TFormSol3::PaintBox1Paint()
+{
+    // A black frame on every visit, whatever colour the trails left the pen.
+    Canvas.Pen.setColor(clBlack);
+    Canvas.Brush.setColor(clNavy);
+    Canvas.Rectangle(0, 0, 377, 249);
+    Canvas.SetPixel(PoleX, PoleY, Polaire);
+    Photo(1, Trace[0]);
+}
+
+void TFormSol3::Photo(int k, TColor couleur)
+{
+    Trace[size_t(k - 1)] = couleur;
+    for (size_t i = 0; i < Ciel.size(); ++i) {
+        const TEtoile& e = Ciel[i];
+        const QPoint start = PositionEtoile(e, 0);
+        const QPoint from(start.x(), std::min(start.y(), Horizon - 1));
+        Canvas.MoveTo(from.x(), from.y());
+        Canvas.Pen.setColor(Trace[i]);
+        // A star close to the pole barely moves in half an hour: its trail may be a single
+        // pixel, which no line would draw. The pole star keeps the pixel of its own.
+        if (e.R > 0)
+            Canvas.SetPixel(from.x(), from.y(), Trace[i]);
+        for (int j = 1; j <= NbPas; ++j) {
+            const Extended c = AnglePas(j);
+            const Extended y = PoleY + e.R * Sin(e.Phi - c);
+            if (y >= Horizon)
+                continue;
+            Canvas.LineTo(Trunc(PoleX + e.R * Cos(e.Phi - c)), Trunc(y));
+        }
+    }
+}
+
+void TFormSol3::FormMouseDown(int X, int Y)
+{
+    if (X >= 378 || Y >= 250)
+        return;
+    switch (Etape) {
+    case 1:
+        if (SurPolaire(X, Y)) {
+            Memo1->setLine(4, QStringLiteral("C'EST EXACT"));
+        } else {
+            Memo1->setLine(4, QStringLiteral("NON, l'étoile est celle qui semble fixe pendant la nuit"));
+            Memo1->setLine(5, QStringLiteral("elle est représentée en rouge"));
+            Polaire = clRed;
+            Canvas.SetPixel(PoleX, PoleY, Polaire);
+        }
+        LabelPol->setCaption(QStringLiteral("l'étoile polaire se trouve sur l'axe des pôles, on y reviendra"));
+        LabelPol->setVisible(true);
+        Etape = 2;
+        Memo2->setVisible(true);
+        PremierEssai = true;
+        break;
+    case 2:
+        if (SurLevante(X, Y)) {
+            if (PremierEssai)
+                Memo2->setLine(4, QStringLiteral("C'EST JUSTE"));
+            else
+                Memo2->setLine(8, QStringLiteral("D'ACCORD"));
+        } else if (PremierEssai) {
+            Memo2->setLine(4,
+                SurCouchante(X, Y) ? QStringLiteral("tu n'as pas vu comment tournent les étoiles, recommence")
+                                   : QStringLiteral("NON, regarde encore et recommence"));
+            Memo2->setLine(5, QStringLiteral("Les étoiles semblent tourner d'est en ouest"));
+            PremierEssai = false;
+            return;
+        } else {
+            Memo2->setLine(6, QStringLiteral("C'EST ENCORE FAUX"));
+            Memo2->setLine(7, QStringLiteral("L'étoile qui apparaît est représentée en rouge"));
+            Photo(20, clRed);
+        }
+        Memo3->setVisible(true);
+        Etape = 3;
+        LabelLev->setCaption(QStringLiteral("On dit que l'étoile se lève"));
+        LabelLev->setVisible(true);
+        break;
+    case 3:
+        if (SurCouchante(X, Y)) {
+            Memo3->setLine(4, QStringLiteral("BIEN SUR !"));
+        } else {
+            Memo3->setLine(4, QStringLiteral("As-tu bien regardé ?"));
+            Memo3->setLine(5, QStringLiteral("Les étoiles semblant tourner d'est en ouest"));
+            Memo3->setLine(6, QStringLiteral("l'étoile qui disparaît est représentée en vert"));
+            Photo(19, clGreen);
+        }
+        Etape = 4;
+        ButtonSuite->setEnabled(true);
+        ButtonSuite->setFocus();
+        LabelCou->setCaption(QStringLiteral("On dit que l'étoile se couche"));
+        LabelCou->setVisible(true);
+        break;
+    default:
+        break;
+    }
 }
 
 void TFormSol3::ButtonSuiteClick()

@@ -1,12 +1,21 @@
 #pragma once
-// Soleil, page 3 of 10.
+// The pupil clicks on the photo of the sky: the pole star, the star that rose, the setting star's trail.
 
 #include "forms/Form.h"
+
+#include <array>
 
 class TFormSol3 : public TForm {
 public:
     TFormSol3();
 
+    TPaintBox* PaintBox1;
+    TMemo* Memo1;
+    TMemo* Memo2;
+    TMemo* Memo3;
+    TLabel* LabelPol;
+    TLabel* LabelLev;
+    TLabel* LabelCou;
     TButton* ButtonSuite;
     TButton* ButtonPreced;
     TButton* ButtonMenu;
@@ -14,10 +23,16 @@ public:
     TLabel* Label1;
 
     void FormShow() override;
+    void FormMouseDown(int X, int Y) override;
+    void PaintBox1Paint();
     void ButtonSuiteClick();
     void ButtonPrecedClick();
     void ButtonMenuClick();
     void ButtonAideClick();
+
+    // Draws every trail of the photo, the trail of star k (1 to 20) in the given colour from
+    // now on, the others in the colour they already have.
+    void Photo(int k, TColor couleur);
 };
 
 extern TFormSol3* FormSol3;

@@ -38,21 +38,41 @@ menu=$(find_window "Menu ")
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 echo "menu window: ${WIDTH}x${HEIGHT} at $X,$Y"
 
+# Waits until the window titled $1 has a width that satisfies the test $2 (e.g. "-lt 1280").
+wait_width() {
+  for _ in $(seq 30); do
+    if w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$w" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      # shellcheck disable=SC2086
+      if [ "$WIDTH" $2 ]; then
+        echo "$w"
+        return 0
+      fi
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Presses F11 on the window titled $1 until its width satisfies $2: a key pressed while a
+# new native window is still being mapped may be lost, so it is pressed again.
+press_f11_until() {
+  for _ in 1 2 3; do
+    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    xdotool windowfocus --sync "$w" 2>/dev/null || true
+    xdotool key F11
+    wait_width "$1" "$2" && return 0
+  done
+  return 1
+}
+
 # F11 leaves full screen for a window of the page's size, and comes back.
-xdotool windowfocus --sync "$menu" 2>/dev/null || true
-xdotool key --window "$menu" F11
-sleep 0.5
-windowed=$(find_window "Menu ")
+windowed=$(press_f11_until "Menu " "-lt 1280") || { echo "F11 did not leave full screen" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$windowed")"
 echo "after F11: ${WIDTH}x${HEIGHT}"
-[ "$WIDTH" -lt 1280 ] || { echo "F11 did not leave full screen" >&2; exit 1; }
-xdotool windowfocus --sync "$windowed" 2>/dev/null || true
-xdotool key --window "$windowed" F11
-sleep 0.5
-menu=$(find_window "Menu ")
+menu=$(press_f11_until "Menu " "-eq 1280") || { echo "F11 did not come back to full screen" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 echo "after F11 again: ${WIDTH}x${HEIGHT}"
-[ "$WIDTH" -eq 1280 ] || { echo "F11 did not come back to full screen" >&2; exit 1; }
 # The page is scaled uniformly and centred: find the first module button (616,280 97x33).
 read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
   s = w / 800; if (h / 553 < s) s = h / 553;
