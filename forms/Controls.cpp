@@ -244,6 +244,8 @@ TMemo::TMemo(TForm* form, const QRect& bounds, const QStringList& lines)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false);
+    // The toolkit's memos leave a narrow margin: the layouts' line widths count on it.
+    document()->setDocumentMargin(2);
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { syncFromDocument(); });
     render(-1);
     attach();
@@ -266,7 +268,8 @@ void TMemo::setLine(int i, const QString& text)
         lines_.append(clean);
     else
         lines_[i] = clean;
-    render(i);
+    // Clearing a line shows the memo from its top; a written text is brought into view.
+    render(clean.isEmpty() ? -1 : i);
 }
 
 void TMemo::setLines(const QStringList& lines)

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <QSignalSpy>
@@ -276,6 +277,16 @@ private slots:
         m->setLine(0, QString(300, QLatin1Char('x')));
         QCOMPARE(m->lineCount(), 3);
         QCOMPARE(m->line(2), QStringLiteral("c"));
+    }
+
+    void memoScrollsToAWrittenLineButNotToAClearedOne()
+    {
+        TMemo* m = page->memo({ 0, 300, 200, 40 }, { "un", "deux", "trois", "quatre", "cinq", "six" });
+        page->Show();
+        m->setLine(6, QString());
+        QCOMPARE(m->verticalScrollBar()->value(), 0);
+        m->setLine(5, QStringLiteral("six, écrit par la page"));
+        QVERIFY(m->verticalScrollBar()->value() > 0);
     }
 
     void radioGroupRunsItsHandlerOnlyOnThePupilsChange()
