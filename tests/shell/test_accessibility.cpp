@@ -25,6 +25,12 @@ private slots:
         app->showMainForm();
     }
 
+    void qtsOwnTextsAreInFrench()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QCOMPARE(QLocale().language(), QLocale::French);
+    }
+
     void everyControlThatTakesInputHasAName()
     {
         static const QAccessible::Role mustBeNamed[] = { QAccessible::Button, QAccessible::EditableText,
