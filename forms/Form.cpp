@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -185,6 +186,17 @@ void TForm::paintEvent(QPaintEvent* e)
     QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
     p.setClipRect(dirty);
     p.drawImage(target, Canvas.image(), source);
+    if (pointerKeys_ && pointerShown_ && hasFocus()) {
+        // The keyboard pointer: a cross in black and white, seen on any drawing.
+        QRect r = pointerScreenRect().adjusted(2, 2, -2, -2);
+        QPoint c = r.center();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (auto [colour, width] : { std::pair { Qt::white, 3 }, std::pair { Qt::black, 1 } }) {
+            p.setPen(QPen(colour, width));
+            p.drawLine(r.left(), c.y(), r.right(), c.y());
+            p.drawLine(c.x(), r.top(), c.x(), r.bottom());
+        }
+    }
 }
 
 void TForm::mousePressEvent(QMouseEvent* e)
@@ -200,6 +212,67 @@ void TForm::mousePressEvent(QMouseEvent* e)
     Y = std::clamp(Y, 0, PageHeight - 1);
     FormMouseDown(X, Y);
     e->accept();
+}
+
+void TForm::setKeyboardPointer(bool on)
+{
+    pointerKeys_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    setAccessibleDescription(on ? QStringLiteral("Flèches pour viser, Entrée pour cliquer") : QString());
+}
+
+QRect TForm::pointerScreenRect() const
+{
+    QPoint c(int(std::floor((pointer_.x() + 0.5) * scale_)), int(std::floor((pointer_.y() + 0.5) * scale_)));
+    int r = std::max(6, int(8 * scale_));
+    return QRect(c - QPoint(r, r), c + QPoint(r, r)).adjusted(-2, -2, 2, 2);
+}
+
+void TForm::keyPressEvent(QKeyEvent* e)
+{
+    // Keys a control left unhandled come up here too: only the page's own focus moves the pointer.
+    if (!pointerKeys_ || !enabled_ || !visible_ || !hasFocus()) {
+        e->ignore();
+        return;
+    }
+    int step = (e->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+    QPoint move;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        move = QPoint(-step, 0);
+        break;
+    case Qt::Key_Right:
+        move = QPoint(step, 0);
+        break;
+    case Qt::Key_Up:
+        move = QPoint(0, -step);
+        break;
+    case Qt::Key_Down:
+        move = QPoint(0, step);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!e->isAutoRepeat())
+            FormMouseDown(pointer_.x(), pointer_.y());
+        e->accept();
+        return;
+    default:
+        e->ignore();
+        return;
+    }
+    update(pointerScreenRect());
+    pointer_ = QPoint(std::clamp(pointer_.x() + move.x(), 0, PageWidth - 1), std::clamp(pointer_.y() + move.y(), 0, PageHeight - 1));
+    pointerShown_ = true;
+    update(pointerScreenRect());
+    e->accept();
+}
+
+void TForm::focusOutEvent(QFocusEvent* e)
+{
+    if (pointerShown_)
+        update(pointerScreenRect());
+    QWidget::focusOutEvent(e);
 }
 
 TButton* TForm::button(QRect r, const QString& caption, THandler onClick)

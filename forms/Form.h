@@ -56,6 +56,12 @@ public:
         Q_UNUSED(Y);
     }
 
+    // Pages that are answered by pressing on the drawing can also be answered from the
+    // keyboard: while the page itself has the focus, the arrow keys move a pointer over the
+    // page (with Shift, ten pixels at a time) and Enter or Space presses there.
+    void setKeyboardPointer(bool on);
+    QPoint keyboardPointer() const { return pointer_; }
+
     // The page's controls in layout order.
     const std::vector<TControl*>& controls() const { return controls_; }
     // The control that holds the focus on this page, if any.
@@ -108,8 +114,11 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    QRect pointerScreenRect() const;
     void repaintArea(const QRect& area);
     void showCanvasChange(const QRect& pageRect);
 
@@ -124,6 +133,9 @@ private:
     QRect pending_;
     bool flushQueued_ = false;
     int repaints_ = 0;
+    bool pointerKeys_ = false;
+    bool pointerShown_ = false;
+    QPoint pointer_ { PageWidth / 2, PageHeight / 2 };
 };
 
 // The window that shows pages: frameless and full screen for the course, a dialog with a close

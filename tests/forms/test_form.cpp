@@ -265,6 +265,22 @@ private slots:
         w->resize(800, 553);
     }
 
+    void keyboardPointerPressesOnThePage()
+    {
+        page->setKeyboardPointer(true);
+        showActive(page);
+        QCOMPARE(page->focusedControl(), nullptr);
+        QTest::keyClick(page, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(page, Qt::Key_Down);
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(page->presses, (QList<QPoint> { QPoint(410, 277) }));
+        // An arrow that a focused control leaves unhandled does not move the pointer.
+        page->Button1->setFocus();
+        QTest::keyClick(page->Button1, Qt::Key_Left);
+        QCOMPARE(page->keyboardPointer(), QPoint(410, 277));
+        page->setKeyboardPointer(false);
+    }
+
     void memoLinesByLogicalIndex()
     {
         TMemo* m = page->memo({ 0, 300, 200, 60 }, { "a", "b" });
