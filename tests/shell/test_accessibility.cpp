@@ -2,6 +2,7 @@
 
 #include "forms/Application.h"
 #include "shell/Course.h"
+#include "tests/support/CourseSupport.h"
 #include "shell/UnitMenu.h"
 #include "soleil/UnitSol1.h"
 
@@ -19,10 +20,7 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
     }
 
     void qtsOwnTextsAreInFrench()

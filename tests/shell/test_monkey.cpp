@@ -4,6 +4,7 @@
 
 #include "forms/Application.h"
 #include "shell/Course.h"
+#include "tests/support/CourseSupport.h"
 #include "tests/support/Monkey.h"
 
 #include <QTest>
@@ -24,10 +25,7 @@ private slots:
             if (!msg.startsWith(QLatin1String("This plugin does not support")))
                 previous(type, context, msg);
         });
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
     }
 
     void aRandomPupilBreaksNothing()

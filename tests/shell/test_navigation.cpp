@@ -5,6 +5,7 @@
 #include "shell/Course.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QTest>
 
@@ -26,33 +27,12 @@ const TModule Modules[] = {
     { "planetes", &TFormMenu::Button4, 32, 9 },
 };
 
-// The shown page's navigation button with the given caption.
-TButton* navButton(TForm* page, const char* caption)
-{
-    for (TControl* c : page->controls()) {
-        auto* b = dynamic_cast<TButton*>(c);
-        if (b && b->caption() == QLatin1String(caption) && b->bounds().y() == 496)
-            return b;
-    }
-    return nullptr;
-}
-
 // Goes on as a pupil who has worked the page through: SUIVANT is then enabled.
 void forward(TForm* page)
 {
-    TButton* suite = navButton(page, "SUIVANT");
+    TButton* suite = NavButtonOf(page, "SUIVANT");
     suite->setEnabled(true);
     suite->press();
-}
-
-QString counterOf(TForm* page)
-{
-    for (TControl* c : page->controls()) {
-        auto* l = dynamic_cast<TLabel*>(c);
-        if (l && l->bounds().topLeft() == QPoint(750, 520))
-            return l->caption();
-    }
-    return QString();
 }
 
 } // namespace
@@ -84,16 +64,13 @@ class TestNavigation : public QObject {
     {
         TForm* shown = shownPage();
         if (shown != FormMenu)
-            navButton(shown, "MENU")->press();
+            NavButtonOf(shown, "MENU")->press();
     }
 
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
     }
 
     void startUpShowsOnlyTheMenu()
@@ -129,29 +106,29 @@ private slots:
             TForm* page = pages()[size_t(mod.first + k - 1)];
             QCOMPARE(shownPage(), page);
             QCOMPARE(TPageWindow::course()->windowTitle(), page->Caption());
-            QCOMPARE(counterOf(page), QStringLiteral("%1/%2").arg(k).arg(mod.pages));
-            TButton* preced = navButton(page, "PRECEDENT");
+            QCOMPARE(CounterOf(page), QStringLiteral("%1/%2").arg(k).arg(mod.pages));
+            TButton* preced = NavButtonOf(page, "PRECEDENT");
             if (k == 1)
                 QVERIFY(!preced || (!preced->isVisible() && !preced->isEnabled()));
             else
                 QVERIFY(preced->isEnabled());
-            TButton* suite = navButton(page, "SUIVANT");
+            TButton* suite = NavButtonOf(page, "SUIVANT");
             QCOMPARE(suite == nullptr, k == mod.pages);
             if (suite)
                 forward(page);
         }
         // Back one page: PRECEDENT is then locked until the pupil goes forward again.
         TForm* last = shownPage();
-        navButton(last, "PRECEDENT")->press();
+        NavButtonOf(last, "PRECEDENT")->press();
         TForm* before = shownPage();
         QCOMPARE(before, pages()[size_t(mod.first + mod.pages - 2)]);
         QVERIFY(Retour);
-        QVERIFY(!navButton(before, "PRECEDENT")->isEnabled());
+        QVERIFY(!NavButtonOf(before, "PRECEDENT")->isEnabled());
         QVERIFY(!last->Enabled());
         forward(before);
         QVERIFY(!Retour);
         QCOMPARE(shownPage(), last);
-        QVERIFY(navButton(last, "PRECEDENT")->isEnabled());
+        QVERIFY(NavButtonOf(last, "PRECEDENT")->isEnabled());
     }
 
     void menuFromAnyPageRenewsTheSharedState()
@@ -165,7 +142,7 @@ private slots:
                 Reponses.fill(true);
                 Retour = true;
                 Tirage = 7;
-                navButton(shownPage(), "MENU")->press();
+                NavButtonOf(shownPage(), "MENU")->press();
                 QCOMPARE(shownPage(), FormMenu);
                 QVERIFY(!Retour);
                 QVERIFY(Tirage >= 0 && Tirage <= 2);
@@ -180,7 +157,7 @@ private slots:
         QSet<int> seen;
         for (int i = 0; i < 200 && seen.size() < 3; ++i) {
             FormMenu->Button1->press();
-            navButton(shownPage(), "MENU")->press();
+            NavButtonOf(shownPage(), "MENU")->press();
             seen.insert(Tirage);
         }
         QCOMPARE(seen.size(), 3);
@@ -191,7 +168,7 @@ private slots:
         backToMenu();
         FormMenu->Button3->press();
         TForm* page = shownPage();
-        TButton* aide = navButton(page, "AIDE");
+        TButton* aide = NavButtonOf(page, "AIDE");
         aide->setFocus();
         aide->press();
         QVERIFY(FormAide->Visible());

@@ -1,4 +1,5 @@
 #include "Monkey.h"
+#include "CourseSupport.h"
 
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -14,16 +15,6 @@ struct TIdentity {
     QString caption;
     QString counter;
 };
-
-QString counterOf(TForm* page)
-{
-    for (TControl* c : page->controls()) {
-        auto* l = dynamic_cast<TLabel*>(c);
-        if (l && l->bounds().topLeft() == QPoint(750, 520))
-            return l->caption();
-    }
-    return QString();
-}
 
 std::vector<TIdentity>& identities()
 {
@@ -84,7 +75,7 @@ TMonkey::TMonkey(std::uint64_t seed)
     const auto& forms = Application->forms();
     if (identities().empty()) {
         for (TForm* f : forms)
-            identities().push_back({ f->Caption(), counterOf(f) });
+            identities().push_back({ f->Caption(), CounterOf(f) });
     }
     everShown_.assign(forms.size(), false);
 }
@@ -188,8 +179,8 @@ bool TMonkey::check()
         failure_ = QStringLiteral("the window reads \"%1\" over %2").arg(TPageWindow::course()->windowTitle(), own.caption);
         return false;
     }
-    if (counterOf(shown) != own.counter) {
-        failure_ = QStringLiteral("%1 counts \"%2\" instead of \"%3\"").arg(own.caption, counterOf(shown), own.counter);
+    if (CounterOf(shown) != own.counter) {
+        failure_ = QStringLiteral("%1 counts \"%2\" instead of \"%3\"").arg(own.caption, CounterOf(shown), own.counter);
         return false;
     }
     return true;
