@@ -181,6 +181,15 @@ private slots:
         page->flushRepaint();
         QCOMPARE(page->repaintCount(), repaints + 1);
         QCOMPARE(shownPage(), page);
+
+        // Escape closes the help too.
+        NavButtonOf(page, "AIDE")->press();
+        QVERIFY(FormAide->Visible());
+        QCOMPARE(FormAide->pageWindow()->windowTitle(), QStringLiteral("AIDE"));
+        FormAide->pageWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FormAide->pageWindow()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : FormAide->pageWindow(), Qt::Key_Escape);
+        QVERIFY(!FormAide->Visible());
     }
 
     void firstPagesCarryTheInformationMemo()
