@@ -40,6 +40,7 @@ private slots:
         qInfo("monkey seed %llu, %ld events", static_cast<unsigned long long>(seed), events);
         TMonkey monkey(seed);
         bool passed = monkey.run(events);
+        qInfo("pages reached: %s", qPrintable(monkey.pagesReached().join(QLatin1Char(' '))));
         if (!passed) {
             qWarning("after %ld events (seed %llu): %s", monkey.eventsRun(), static_cast<unsigned long long>(seed),
                 qPrintable(monkey.failure()));

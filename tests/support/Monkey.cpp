@@ -80,6 +80,17 @@ TMonkey::TMonkey(std::uint64_t seed)
     everShown_.assign(forms.size(), false);
 }
 
+QStringList TMonkey::pagesReached() const
+{
+    QStringList reached;
+    const auto& forms = Application->forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        if (everShown_[i])
+            reached << forms[i]->Caption().trimmed();
+    }
+    return reached;
+}
+
 QStringList TMonkey::corpus()
 {
     return {
@@ -198,6 +209,11 @@ void TMonkey::step()
         return;
     if (help && below(3) != 0)
         page = help;
+    // An open answer box is what the page waits for: it is answered more often than not.
+    if (!usableOf<TEdit>(page).empty() && below(2) == 0) {
+        typeAnswer(page);
+        return;
+    }
 
     switch (below(20)) {
     case 0:
@@ -256,6 +272,9 @@ void TMonkey::clickButton(TForm* page)
     if (buttons.empty())
         return;
     TButton* b = buttons[size_t(below(int(buttons.size())))];
+    // A pupil mostly goes on: leaving the page is picked less often, so that runs go deep.
+    if ((b->caption() == QLatin1String("MENU") || b->caption() == QLatin1String("PRECEDENT")) && below(8) != 0)
+        b = buttons[size_t(below(int(buttons.size())))];
     note(QStringLiteral("click %1 on %2").arg(describe(b), page->Caption()));
     if (below(2) == 0)
         b->press();

@@ -25,6 +25,8 @@ public:
     long eventsRun() const { return done_; }
     QString failure() const { return failure_; }
     QStringList history() const { return QStringList(history_.begin(), history_.end()); }
+    // The captions of the pages the run has shown, to see how far it went.
+    QStringList pagesReached() const;
 
     // The texts the pupil types, from the ordinary to the hostile.
     static QStringList corpus();
