@@ -108,6 +108,9 @@ TFormPlan1::TFormPlan1()
         m->setBorder(false);
     }
     Button1->setHandCursor();
+    PaintBox1->setAccessibleName(QStringLiteral("Le ciel étoilé où passent les trajectoires d'une planète"));
+    Edit1->setAccessibleName(QStringLiteral("Première planète inférieure"));
+    Edit2->setAccessibleName(QStringLiteral("Seconde planète inférieure"));
     Memo2->setVisible(false);
     Memo2->setEnabled(false);
     for (TEdit* e : { Edit1, Edit2 }) {
@@ -140,6 +143,7 @@ void TFormPlan1::FormShow()
     // The pupil may have left during the animation or before naming the planets, both of which
     // lock AIDE; the page starts again from "Début", so AIDE is free again.
     ButtonAide->setEnabled(true);
+    // "Début" is the pupil's only step until the trail is drawn: Enter or Space starts it.
     Button1->setFocus();
 }
 

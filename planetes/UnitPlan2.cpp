@@ -152,6 +152,9 @@ TFormPlan2::TFormPlan2()
         m->setVisible(false);
         m->setEnabled(false);
     }
+    PaintBox1->setAccessibleName(QStringLiteral("Les orbites C1 et C2 autour du Soleil"));
+    Edit2->setAccessibleName(QStringLiteral("Planètes supérieures"));
+    Edit1->setAccessibleName(QStringLiteral("Partie de phrase recopiée"));
     PaintBox1->setVisible(false);
     Edit1->setVisible(false);
     Edit1->setEnabled(false);

@@ -20,14 +20,14 @@ namespace {
 
 const QStringList MenuText {
     QStringLiteral("Ce cours d'astronomie te propose quatre modules :"),
-    QStringLiteral("« Le soleil », « Le jour et la nuit », « La lune » et « Les planètes »."),
-    QStringLiteral("Il vaut mieux commencer par le module « Le soleil »."),
-    QStringLiteral("Les trois autres modules sont indépendants les uns des autres :"),
-    QStringLiteral("tu peux les faire dans l'ordre que tu veux."),
+    QStringLiteral("– « Le soleil » ;"),
+    QStringLiteral("– « Le jour et la nuit » ;"),
+    QStringLiteral("– « La lune » ;"),
+    QStringLiteral("– « Les planètes »."),
+    QStringLiteral("Il vaut mieux faire le module « Le soleil » avant les trois autres, qui sont indépendants"),
+    QStringLiteral("les uns des autres : tu peux les faire dans l'ordre que tu veux."),
     QStringLiteral("Sur chaque fiche, des boutons te permettent de revoir la fiche précédente,"),
     QStringLiteral("de revenir au menu ou d'obtenir des explications supplémentaires."),
-    QStringLiteral("Pour commencer un module, clique sur le bouton à droite de son nom."),
-    QStringLiteral("Bon voyage parmi les astres !"),
 };
 
 } // namespace
@@ -44,6 +44,7 @@ TFormMenu::TFormMenu()
     Memo1->setReadOnly(true);
 
     Image1 = image({ 16, 304, 345, 185 }, QStringLiteral(":/pictures/menu.svg"));
+    Image1->setAccessibleName(QStringLiteral("Le Soleil et des planètes sur leurs orbites"));
 
     const TFont rowFont { .name = QStringLiteral("Arial"), .height = 16, .bold = true, .color = clRed };
     Label2 = label({ 384, 288, 161, 25 }, QStringLiteral("Le soleil"));

@@ -4,6 +4,7 @@
 
 #include "forms/Application.h"
 #include "shell/Course.h"
+#include "tests/support/CourseSupport.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
 #include "planetes/UnitPlan1.h"
@@ -15,17 +16,6 @@
 #include <memory>
 
 namespace {
-
-// A page's navigation button by its caption, whatever the page calls it.
-TButton* navButton(TForm* page, const char* caption)
-{
-    for (TControl* c : page->controls()) {
-        auto* b = dynamic_cast<TButton*>(c);
-        if (b && b->caption() == QLatin1String(caption) && b->bounds().y() == 496)
-            return b;
-    }
-    return nullptr;
-}
 
 TForm* shownPage()
 {
@@ -64,7 +54,7 @@ class TestPlan12 : public QObject {
     void openPlan1()
     {
         if (TForm* shown = shownPage(); shown != FormMenu)
-            navButton(shown, "MENU")->press();
+            NavButtonOf(shown, "MENU")->press();
         FormMenu->Button4->press();
         QCOMPARE(shownPage(), FormPlan1);
         FormPlan1->flushRepaint();
@@ -96,10 +86,18 @@ class TestPlan12 : public QObject {
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
+    }
+
+    // A screen reader tells the answer boxes apart by what each one asks for.
+    void answerBoxesAreNamedAfterTheirQuestion()
+    {
+        QStringList names;
+        for (TEdit* box : { FormPlan1->Edit1, FormPlan1->Edit2, FormPlan2->Edit2, FormPlan2->Edit1 }) {
+            QVERIFY(!names.contains(box->accessibleName()));
+            names << box->accessibleName();
+        }
+        QVERIFY(!names.contains(QStringLiteral("Zone de réponse")));
     }
 
     void skyAndTrailsArePaintedPointByPoint()
@@ -358,7 +356,7 @@ private slots:
         type(FormPlan2->Edit1, QStringLiteral("nuit"));
         FormPlan2->ButtonSuite->press();
         QCOMPARE(shownPage(), FormPlan3);
-        navButton(FormPlan3, "PRECEDENT")->press();
+        NavButtonOf(FormPlan3, "PRECEDENT")->press();
         QCOMPARE(shownPage(), FormPlan2);
 
         // Every question is asked again.
