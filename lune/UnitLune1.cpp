@@ -87,6 +87,8 @@ void TFormLune1::FormShow()
     Memo4->setEnabled(false);
     Memo3->setLine(0, QString());
     Memo4->setLine(0, QString());
+    // Keyboard users answer with the arrow keys straight away.
+    RadioGroup1->setFocus();
 }
 
 void TFormLune1::RadioGroup1Click()
@@ -102,6 +104,8 @@ void TFormLune1::RadioGroup1Click()
     Memo3->setEnabled(true);
     RadioGroup2->setEnabled(true);
     RadioGroup2->setVisible(true);
+    // Disabling the answered group took the focus away; the next question takes it.
+    RadioGroup2->setFocus();
 }
 
 void TFormLune1::RadioGroup2Click()

@@ -168,6 +168,7 @@ void TFormLune2::Button1Click()
     Memo2->setEnabled(true);
     Button2->setEnabled(true);
     Button2->setVisible(true);
+    // Disabling the first "Suite" took the focus away: Enter goes on with the second.
     Button2->setFocus();
 }
 
@@ -217,7 +218,13 @@ void TFormLune2::Diametre(int x, int y)
 void TFormLune2::Remplir(int x, int y, bool gauche)
 {
     const int r = RayonLune;
-    Canvas.FloodFill(gauche ? x - r + 2 : x + r - 2, y, clNavy, fsSurface);
+    int start = gauche ? x - r + 2 : x + r - 2;
+    // The thinnest left crescent's inner edge runs through that start point itself (a box
+    // ends one pixel short on the right, so the right side never meets this): the sliver it
+    // encloses is then filled from the pixel between it and the rim, or it would stay hollow.
+    if (Canvas.Pixel(start, y) != clNavy)
+        start += gauche ? -1 : 1;
+    Canvas.FloodFill(start, y, clNavy, fsSurface);
 }
 
 void TFormLune2::Timer1Timer()

@@ -1,3 +1,4 @@
+// The pupil opens the help over any lesson page, clicks a term of the course and reads its definition.
 #include "shell/UnitAide.h"
 
 #include "shell/Course.h"
@@ -157,7 +158,7 @@ constexpr const char* Definitions[] = {
     "Soleil.",
     // Elongation maximale
     "Une planète inférieure est à son élongation maximale quand",
-    "l'angle des rayons Terre-Soleil et Terre-planète est maximal.",
+    "l'angle Soleil-Terre-planète est le plus grand possible.",
     // Opposition
     "Une planète supérieure est en opposition quand elle est",
     "alignée avec la Terre et le Soleil, la Terre se trouvant",

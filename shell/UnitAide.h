@@ -1,6 +1,5 @@
 #pragma once
-// The help: a window over the current page where the pupil clicks a term of the course and
-// reads its definition.
+// The pupil opens the help over any lesson page, clicks a term of the course and reads its definition.
 
 #include "forms/Form.h"
 

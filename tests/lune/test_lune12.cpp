@@ -117,7 +117,10 @@ private slots:
         TFormLune1* p = FormLune1;
         QVERIFY(!p->Memo3->isVisible());
         QVERIFY(!p->RadioGroup2->isVisible());
+        // The keyboard is where the pupil must answer, before and after the first choice.
+        QCOMPARE(p->focusedControl(), p->RadioGroup1);
         p->RadioGroup1->choose(choice);
+        QCOMPARE(p->focusedControl(), p->RadioGroup2);
         QCOMPARE(p->Memo3->line(0), feedback);
         QCOMPARE(p->Memo3->line(1), QStringLiteral("Quel est le nombre de jours nécessaires à cette révolution ?"));
         QVERIFY(p->Memo3->isVisible() && p->Memo3->isEnabled());
@@ -218,6 +221,8 @@ private slots:
                                       << Points { { 111, 100 }, { 116, 100 } };
         QTest::addRow("waning crescent") << 14 << Points { { 102, 100 }, { 104, 100 } }
                                          << Points { { 108, 100 }, { 114, 100 } };
+        QTest::addRow("thinnest waning crescent") << 18 << Points { { 100, 100 }, { 101, 100 }, { 102, 100 } }
+                                                  << Points { { 103, 100 }, { 110, 100 } };
         QTest::addRow("left edge only") << 19 << Points { { 100, 100 } } << Points { { 103, 100 }, { 119, 100 } };
         QTest::addRow("new moon") << 20 << Points {}
                                   << Points { { 100, 100 }, { 105, 100 }, { 110, 100 }, { 114, 100 }, { 119, 100 } };
