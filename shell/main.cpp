@@ -4,10 +4,13 @@
 
 #include "forms/Application.h"
 
+#include <QIcon>
+
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     Application->Initialize();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.velundra.Velundra.svg")));
     CreateCourse();
     return Application->Run();
 }

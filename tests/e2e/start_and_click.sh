@@ -101,6 +101,7 @@ if kill -0 "$app" 2>/dev/null; then
   echo "the program did not end after Fermer" >&2
   exit 1
 fi
-wait "$app" || true
+status=0; wait "$app" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; cat "$work/app.log" >&2; exit 1; }
 app=
 echo "Fermer ended the program"
