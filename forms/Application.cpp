@@ -2,11 +2,46 @@
 
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// Fusion, with the marks of radio items and check boxes sized to the page's text and the
+// narrow gap before their text that the layouts were drawn with, at any scale.
+class TCourseStyle : public QProxyStyle {
+public:
+    TCourseStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        qreal px = widget ? widget->font().pixelSize() : -1;
+        if (px > 0) {
+            switch (metric) {
+            case PM_RadioButtonLabelSpacing:
+            case PM_CheckBoxLabelSpacing:
+                return std::max(2, int(px / 4));
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+                return std::max(9, int(px * 13 / 16));
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
 {
@@ -36,8 +71,7 @@ void TApplication::Initialize()
     QApplication::setApplicationDisplayName(QStringLiteral("Velundra"));
     QApplication::setDesktopFileName(QStringLiteral("org.velundra.Velundra"));
     // One look on every desktop, so that the pages come out as they were laid out.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    QApplication::setStyle(new TCourseStyle);
     // Qt's own texts (the buttons of its dialogs) in French, like the course.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtFrench = new QTranslator(qApp);

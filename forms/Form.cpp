@@ -38,6 +38,8 @@ void TForm::Show()
     if (visible_)
         return;
     visible_ = true;
+    pointer_ = pointerStart_;
+    pointerShown_ = false;
     // The page itself holds the focus until a control takes it, so that the window never
     // hands it to the first button of its own accord.
     QWidget::setVisible(true);
@@ -201,7 +203,8 @@ void TForm::paintEvent(QPaintEvent* e)
 
 void TForm::mousePressEvent(QMouseEvent* e)
 {
-    if (!enabled_ || !visible_ || e->button() != Qt::LeftButton) {
+    // Any mouse button presses on the page, as on the toolkit the pages were made for.
+    if (!enabled_ || !visible_) {
         e->ignore();
         return;
     }
@@ -214,9 +217,10 @@ void TForm::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-void TForm::setKeyboardPointer(bool on)
+void TForm::setKeyboardPointer(bool on, QPoint start)
 {
     pointerKeys_ = on;
+    pointerStart_ = pointer_ = start;
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     setAccessibleDescription(on ? QStringLiteral("Flèches pour viser, Entrée pour cliquer") : QString());
 }

@@ -59,7 +59,8 @@ public:
     // Pages that are answered by pressing on the drawing can also be answered from the
     // keyboard: while the page itself has the focus, the arrow keys move a pointer over the
     // page (with Shift, ten pixels at a time) and Enter or Space presses there.
-    void setKeyboardPointer(bool on);
+    // The pointer starts at `start` each time the page is shown.
+    void setKeyboardPointer(bool on, QPoint start = QPoint(PageWidth / 2, PageHeight / 2));
     QPoint keyboardPointer() const { return pointer_; }
 
     // The page's controls in layout order.
@@ -136,6 +137,7 @@ private:
     bool pointerKeys_ = false;
     bool pointerShown_ = false;
     QPoint pointer_ { PageWidth / 2, PageHeight / 2 };
+    QPoint pointerStart_ { PageWidth / 2, PageHeight / 2 };
 };
 
 // The window that shows pages: frameless and full screen for the course, a dialog with a close

@@ -67,7 +67,7 @@ TFormSol3::TFormSol3()
     : TForm(QStringLiteral("Soleil_3"))
 {
     // The photo is answered by pressing on it: the keyboard can aim there too.
-    setKeyboardPointer(true);
+    setKeyboardPointer(true, QPoint(188, 124));
     PaintBox1 = paintBox({ 0, 0, 377, 249 }, on(&TFormSol3::PaintBox1Paint));
     Memo1 = memo({ 376, 0, 417, 185 }, Memo1Lines);
     Memo2 = memo({ 8, 256, 369, 161 }, Memo2Lines);

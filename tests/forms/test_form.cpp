@@ -239,11 +239,13 @@ private slots:
         QTest::addColumn<bool>("paintBoxEnabled");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("reachesPage");
-        QTest::addRow("free surface") << 1.0 << true << QPoint(600, 300) << true;
-        QTest::addRow("free surface, scaled") << 2.0 << true << QPoint(601, 301) << true;
-        QTest::addRow("enabled paint box takes it") << 1.0 << true << QPoint(50, 50) << false;
-        QTest::addRow("disabled paint box lets it through") << 1.5 << false << QPoint(50, 50) << true;
-        QTest::addRow("label takes it") << 1.0 << true << QPoint(302, 303) << false;
+        QTest::addColumn<int>("mouseButton");
+        QTest::addRow("free surface") << 1.0 << true << QPoint(600, 300) << true << int(Qt::LeftButton);
+        QTest::addRow("free surface, right button") << 1.0 << true << QPoint(600, 300) << true << int(Qt::RightButton);
+        QTest::addRow("free surface, scaled") << 2.0 << true << QPoint(601, 301) << true << int(Qt::LeftButton);
+        QTest::addRow("enabled paint box takes it") << 1.0 << true << QPoint(50, 50) << false << int(Qt::LeftButton);
+        QTest::addRow("disabled paint box lets it through") << 1.5 << false << QPoint(50, 50) << true << int(Qt::LeftButton);
+        QTest::addRow("label takes it") << 1.0 << true << QPoint(302, 303) << false << int(Qt::LeftButton);
     }
     void mousePressesReachThePageInPagePixels()
     {
@@ -251,13 +253,14 @@ private slots:
         QFETCH(bool, paintBoxEnabled);
         QFETCH(QPoint, at);
         QFETCH(bool, reachesPage);
+        QFETCH(int, mouseButton);
         TPageWindow* w = TPageWindow::course();
         w->resize(int(800 * scale), int(553 * scale));
         showActive(page);
         page->PaintBox1->setEnabled(paintBoxEnabled);
         QPoint screen(int(at.x() * scale + scale / 2), int(at.y() * scale + scale / 2));
         QWidget* target = page->childAt(screen);
-        QTest::mouseClick(target ? target : page, Qt::LeftButton, {}, target ? target->mapFrom(page, screen) : screen);
+        QTest::mouseClick(target ? target : page, Qt::MouseButton(mouseButton), {}, target ? target->mapFrom(page, screen) : screen);
         QCOMPARE(page->presses.size(), reachesPage ? 1 : 0);
         if (reachesPage)
             QCOMPARE(page->presses.first(), at);
@@ -267,7 +270,7 @@ private slots:
 
     void keyboardPointerPressesOnThePage()
     {
-        page->setKeyboardPointer(true);
+        page->setKeyboardPointer(true, QPoint(400, 276));
         showActive(page);
         QCOMPARE(page->focusedControl(), nullptr);
         QTest::keyClick(page, Qt::Key_Right, Qt::ShiftModifier);
