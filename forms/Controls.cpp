@@ -160,8 +160,6 @@ void TButton::keyPressEvent(QKeyEvent* e)
     QPushButton::keyPressEvent(e);
 }
 
-void TButton::keyReleaseEvent(QKeyEvent* e) { QPushButton::keyReleaseEvent(e); }
-
 void TButton::applyFont(qreal scale)
 {
     widget_->setFont(font_.toQFont(scale));

@@ -130,7 +130,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void applyFont(qreal scale) override;
 };
 
