@@ -590,19 +590,55 @@ TImage::TImage(TForm* form, const QRect& bounds, const QString& svgResource)
     attach();
 }
 
+QImage TImage::render(QSize size) const
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(resource_);
+    if (renderer.isValid()) {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
+    }
+    return picture;
+}
+
 void TImage::paintOnCanvas()
 {
-    if (rendered_.size() != bounds_.size()) {
-        rendered_ = QImage(bounds_.size(), QImage::Format_ARGB32_Premultiplied);
-        rendered_.fill(Qt::transparent);
-        QSvgRenderer renderer(resource_);
-        if (renderer.isValid()) {
-            QPainter p(&rendered_);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&p, QRectF(0, 0, bounds_.width(), bounds_.height()));
-        }
+    if (rendered_.size() != bounds_.size())
+        rendered_ = render(bounds_.size());
+    const TCanvas& canvas = form_->Canvas;
+    QRect area = canvas.clip() & bounds_;
+    if (area.isEmpty())
+        return;
+    if (area == (bounds_ & QRect(0, 0, TCanvas::Width, TCanvas::Height))) {
+        under_ = canvas.image().copy(bounds_);
+        sharp_ = true;
+    } else if (sharp_) {
+        // Only part of the box is painted again: the rest of the drawing under it is unchanged.
+        QPainter p(&under_);
+        p.drawImage(area.topLeft() - bounds_.topLeft(), canvas.image(), area);
     }
+    compositing_ = true;
     form_->Canvas.drawImage(bounds_, rendered_);
+    compositing_ = false;
+}
+
+void TImage::canvasChanged(const QRect& area)
+{
+    if (!compositing_ && area.intersects(bounds_))
+        sharp_ = false;
+}
+
+void TImage::paintOnScreen(QPainter& painter, qreal scale)
+{
+    if (!showsSharp())
+        return;
+    QRect target = scaledRect(bounds_, scale);
+    if (onScreen_.size() != target.size())
+        onScreen_ = render(target.size());
+    painter.drawImage(target, under_);
+    painter.drawImage(target.topLeft(), onScreen_);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) { e->accept(); }

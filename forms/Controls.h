@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,14 @@ public:
     // the drawing and paint themselves.
     virtual bool paintsOnCanvas() const { return false; }
     virtual void paintOnCanvas() {}
+    // Told of every change of the page's canvas, in page pixels.
+    virtual void canvasChanged(const QRect& area) { Q_UNUSED(area); }
+    // Draws over the scaled canvas on screen, at the screen's own resolution.
+    virtual void paintOnScreen(QPainter& painter, qreal scale)
+    {
+        Q_UNUSED(painter);
+        Q_UNUSED(scale);
+    }
 
 protected:
     TControl(TForm* form, QWidget* self, const QRect& bounds);
@@ -278,20 +287,33 @@ private:
 };
 
 // A picture stretched to its box, drawn with the page's drawing so that later drawing can
-// cover it. Transparent where the picture is.
+// cover it. Transparent where the picture is. On screen, while nothing has been drawn over
+// it since it was painted, it is shown at the screen's resolution rather than as scaled page
+// pixels, so that it stays sharp on a large screen.
 class TImage : public TWidgetControl<QWidget> {
 public:
     TImage(TForm* form, const QRect& bounds, const QString& svgResource);
     bool paintsOnCanvas() const override { return true; }
     void paintOnCanvas() override;
+    void canvasChanged(const QRect& area) override;
+    void paintOnScreen(QPainter& painter, qreal scale) override;
     QString picture() const { return resource_; }
+    // True while the picture is shown at the screen's resolution.
+    bool showsSharp() const { return sharp_ && !isHidden(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    QImage render(QSize size) const;
+
     QString resource_;
     QImage rendered_;
+    // The page's drawing under the picture, as it was when the picture was painted over it.
+    QImage under_;
+    QImage onScreen_;
+    bool sharp_ = false;
+    bool compositing_ = false;
 };
 
 // A transparent area whose handler paints the page's drawing there.

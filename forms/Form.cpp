@@ -161,6 +161,8 @@ void TForm::repaintArea(const QRect& area)
 
 void TForm::showCanvasChange(const QRect& pageRect)
 {
+    for (TControl* c : controls_)
+        c->canvasChanged(pageRect);
     // The screen rectangle that covers every scaled pixel of the page rectangle.
     int x1 = int(std::floor(pageRect.left() * scale_));
     int y1 = int(std::floor(pageRect.top() * scale_));
@@ -188,6 +190,8 @@ void TForm::paintEvent(QPaintEvent* e)
     QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
     p.setClipRect(dirty);
     p.drawImage(target, Canvas.image(), source);
+    for (TControl* c : controls_)
+        c->paintOnScreen(p, scale_);
     if (pointerKeys_ && pointerShown_ && hasFocus()) {
         // The keyboard pointer: a cross in black and white, seen on any drawing.
         QRect r = pointerScreenRect().adjusted(2, 2, -2, -2);

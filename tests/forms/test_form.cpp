@@ -407,6 +407,26 @@ private slots:
         QCOMPARE(page->scale(), 1.0);
     }
 
+    void pictureIsShownSharpUntilDrawnOver()
+    {
+        TImage* picture = page->image({ 600, 100, 100, 60 }, QStringLiteral(":/pictures/menu.svg"));
+        page->Show();
+        page->flushRepaint();
+        QVERIFY(picture->showsSharp());
+        // The picture is part of the page's drawing too: its pixels can be read.
+        QVERIFY(page->Canvas.Pixel(650, 130) != clWhite);
+        page->Canvas.SetPixel(10, 10, clRed);
+        QVERIFY(picture->showsSharp());
+        page->Canvas.SetPixel(650, 130, clRed);
+        QVERIFY(!picture->showsSharp());
+        QCOMPARE(page->Canvas.Pixel(650, 130), clRed);
+        page->invalidate(picture->bounds());
+        page->flushRepaint();
+        QVERIFY(picture->showsSharp());
+        picture->setVisible(false);
+        QVERIFY(!picture->showsSharp());
+    }
+
     void informationBoxHasOneOkButton()
     {
         QStringList seen;
