@@ -40,11 +40,11 @@ void TForm::Show()
     visible_ = true;
     pointer_ = pointerStart_;
     pointerShown_ = false;
-    // The page itself holds the focus until a control takes it, so that the window never
-    // hands it to the first button of its own accord.
     QWidget::setVisible(true);
     raise();
     window_->pageShown(this);
+    // The page itself holds the focus until a control takes it, so that the window never
+    // hands it to the first button of its own accord.
     if (enabled_)
         setFocus(Qt::OtherFocusReason);
     FormShow();
