@@ -6,6 +6,7 @@
 #include "lune/UnitLune2.h"
 #include "shell/Course.h"
 #include "shell/UnitMenu.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QTest>
 
@@ -92,10 +93,7 @@ class TestLune12 : public QObject {
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
     }
 
     void revolutionAnswerOpensTheDaysQuestion_data()

@@ -5,6 +5,7 @@
 #include "shell/Course.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -103,10 +104,7 @@ class TestAide : public QObject {
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
         FormMenu->Button1->press();
         lessonPage = TPageWindow::course()->topPage();
         QVERIFY(lessonPage && lessonPage != FormMenu);

@@ -8,6 +8,7 @@
 #include "soleil/UnitSol1.h"
 #include "soleil/UnitSol2.h"
 #include "soleil/UnitSol3.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QTest>
 
@@ -95,10 +96,7 @@ class TestSol123 : public QObject {
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<TApplication>();
-        Application->Initialize();
-        CreateCourse();
-        app->showMainForm();
+        app = StartCourse();
         skyAtStart = Ciel;
     }
 
