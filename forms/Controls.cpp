@@ -29,7 +29,8 @@ QRect scaledRect(const QRect& r, qreal s)
 QFont TFont::toQFont(qreal scale) const
 {
     QFont f(name);
-    f.setPixelSize(std::max(1, int(std::lround(height * scale))));
+    // Rounded down, so that at no scale is a text wider than its box was laid out for.
+    f.setPixelSize(std::max(1, int(std::floor(height * scale + 1e-9))));
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

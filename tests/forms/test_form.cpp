@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A page that records what the form layer did to it.
@@ -402,7 +404,7 @@ private slots:
         QCOMPARE(page->Button2->geometry(), QRect(qRound(10 * s), qRound(50 * s), qRound(110 * s) - qRound(10 * s),
                                                  qRound(80 * s) - qRound(50 * s)));
         // Text is laid out at its real size, not stretched.
-        QCOMPARE(page->Button2->QWidget::font().pixelSize(), qRound(16 * s));
+        QCOMPARE(page->Button2->QWidget::font().pixelSize(), int(std::floor(16 * s + 1e-9)));
         w->resize(800, 553);
         QCOMPARE(page->scale(), 1.0);
     }
