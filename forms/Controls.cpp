@@ -76,7 +76,9 @@ void TControl::applyScale(qreal scale)
 void TControl::applyFont(qreal scale)
 {
     widget_->setFont(font_.toQFont(scale));
+    // Labels and groups draw their text in the window-text colour, edits in the text colour.
     applyFontColor(QPalette::WindowText);
+    applyFontColor(QPalette::Text);
 }
 
 void TControl::applyFontColor(QPalette::ColorRole role)

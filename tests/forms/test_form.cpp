@@ -371,6 +371,18 @@ private slots:
         QCOMPARE(page->ticks, 1);
     }
 
+    void fontColourReachesEveryKindOfText()
+    {
+        page->Edit1->setFontColor(clRed);
+        page->Label1->setFontColor(clBlue);
+        TMemo* m = page->memo({ 0, 300, 200, 40 }, { "un" });
+        m->setFontColor(clMaroon);
+        QCOMPARE(page->Edit1->palette().color(QPalette::Active, QPalette::Text), toQColor(clRed));
+        QCOMPARE(page->Label1->palette().color(QPalette::Active, QPalette::WindowText), toQColor(clBlue));
+        QCOMPARE(m->palette().color(QPalette::Active, QPalette::Text), toQColor(clMaroon));
+        QCOMPARE(m->font().color, clMaroon);
+    }
+
     void labelAutoSizeFollowsItsCaption()
     {
         QSize before = page->Label1->size();
