@@ -20,11 +20,7 @@ void TFormJour1::FormShow()
 {
 }
 
-void TFormJour1::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour2);
-}
+void TFormJour1::ButtonSuiteClick() { GoForward(this, FormJour2); }
 
 void TFormJour1::ButtonMenuClick() { GoToMenu(this); }
 

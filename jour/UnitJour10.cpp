@@ -22,17 +22,9 @@ void TFormJour10::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour10::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour11);
-}
+void TFormJour10::ButtonSuiteClick() { GoForward(this, FormJour11); }
 
-void TFormJour10::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour9);
-}
+void TFormJour10::ButtonPrecedClick() { GoBack(this, FormJour9); }
 
 void TFormJour10::ButtonMenuClick() { GoToMenu(this); }
 

@@ -20,11 +20,7 @@ void TFormJour11::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour11::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour10);
-}
+void TFormJour11::ButtonPrecedClick() { GoBack(this, FormJour10); }
 
 void TFormJour11::ButtonMenuClick() { GoToMenu(this); }
 

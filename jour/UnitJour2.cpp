@@ -22,17 +22,9 @@ void TFormJour2::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour2::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour3);
-}
+void TFormJour2::ButtonSuiteClick() { GoForward(this, FormJour3); }
 
-void TFormJour2::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour1);
-}
+void TFormJour2::ButtonPrecedClick() { GoBack(this, FormJour1); }
 
 void TFormJour2::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormJour3::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour3::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour4);
-}
+void TFormJour3::ButtonSuiteClick() { GoForward(this, FormJour4); }
 
-void TFormJour3::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour2);
-}
+void TFormJour3::ButtonPrecedClick() { GoBack(this, FormJour2); }
 
 void TFormJour3::ButtonMenuClick() { GoToMenu(this); }
 

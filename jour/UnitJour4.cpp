@@ -22,17 +22,9 @@ void TFormJour4::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour4::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour5);
-}
+void TFormJour4::ButtonSuiteClick() { GoForward(this, FormJour5); }
 
-void TFormJour4::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour3);
-}
+void TFormJour4::ButtonPrecedClick() { GoBack(this, FormJour3); }
 
 void TFormJour4::ButtonMenuClick() { GoToMenu(this); }
 

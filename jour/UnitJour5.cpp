@@ -22,17 +22,9 @@ void TFormJour5::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour5::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour6);
-}
+void TFormJour5::ButtonSuiteClick() { GoForward(this, FormJour6); }
 
-void TFormJour5::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour4);
-}
+void TFormJour5::ButtonPrecedClick() { GoBack(this, FormJour4); }
 
 void TFormJour5::ButtonMenuClick() { GoToMenu(this); }
 

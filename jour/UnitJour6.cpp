@@ -22,17 +22,9 @@ void TFormJour6::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour6::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour7);
-}
+void TFormJour6::ButtonSuiteClick() { GoForward(this, FormJour7); }
 
-void TFormJour6::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour5);
-}
+void TFormJour6::ButtonPrecedClick() { GoBack(this, FormJour5); }
 
 void TFormJour6::ButtonMenuClick() { GoToMenu(this); }
 

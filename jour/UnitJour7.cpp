@@ -22,17 +22,9 @@ void TFormJour7::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour7::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour8);
-}
+void TFormJour7::ButtonSuiteClick() { GoForward(this, FormJour8); }
 
-void TFormJour7::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour6);
-}
+void TFormJour7::ButtonPrecedClick() { GoBack(this, FormJour6); }
 
 void TFormJour7::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormJour8::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour8::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour9);
-}
+void TFormJour8::ButtonSuiteClick() { GoForward(this, FormJour9); }
 
-void TFormJour8::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour7);
-}
+void TFormJour8::ButtonPrecedClick() { GoBack(this, FormJour7); }
 
 void TFormJour8::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormJour9::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormJour9::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormJour10);
-}
+void TFormJour9::ButtonSuiteClick() { GoForward(this, FormJour10); }
 
-void TFormJour9::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormJour8);
-}
+void TFormJour9::ButtonPrecedClick() { GoBack(this, FormJour8); }
 
 void TFormJour9::ButtonMenuClick() { GoToMenu(this); }
 

@@ -130,11 +130,7 @@ void TFormLune1::RadioGroup2Click()
     ButtonSuite->setFocus();
 }
 
-void TFormLune1::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune2);
-}
+void TFormLune1::ButtonSuiteClick() { GoForward(this, FormLune2); }
 
 void TFormLune1::ButtonMenuClick() { GoToMenu(this); }
 

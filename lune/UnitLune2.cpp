@@ -431,17 +431,9 @@ void TFormLune2::Fin(int k)
     ButtonSuite->setFocus();
 }
 
-void TFormLune2::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune3);
-}
+void TFormLune2::ButtonSuiteClick() { GoForward(this, FormLune3); }
 
-void TFormLune2::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune1);
-}
+void TFormLune2::ButtonPrecedClick() { GoBack(this, FormLune1); }
 
 void TFormLune2::ButtonMenuClick() { GoToMenu(this); }
 

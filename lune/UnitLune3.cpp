@@ -22,17 +22,9 @@ void TFormLune3::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormLune3::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune4);
-}
+void TFormLune3::ButtonSuiteClick() { GoForward(this, FormLune4); }
 
-void TFormLune3::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune2);
-}
+void TFormLune3::ButtonPrecedClick() { GoBack(this, FormLune2); }
 
 void TFormLune3::ButtonMenuClick() { GoToMenu(this); }
 

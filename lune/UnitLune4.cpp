@@ -22,17 +22,9 @@ void TFormLune4::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormLune4::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune5);
-}
+void TFormLune4::ButtonSuiteClick() { GoForward(this, FormLune5); }
 
-void TFormLune4::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune3);
-}
+void TFormLune4::ButtonPrecedClick() { GoBack(this, FormLune3); }
 
 void TFormLune4::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormLune5::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormLune5::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune6);
-}
+void TFormLune5::ButtonSuiteClick() { GoForward(this, FormLune6); }
 
-void TFormLune5::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune4);
-}
+void TFormLune5::ButtonPrecedClick() { GoBack(this, FormLune4); }
 
 void TFormLune5::ButtonMenuClick() { GoToMenu(this); }
 

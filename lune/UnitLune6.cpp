@@ -22,17 +22,9 @@ void TFormLune6::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormLune6::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune7);
-}
+void TFormLune6::ButtonSuiteClick() { GoForward(this, FormLune7); }
 
-void TFormLune6::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune5);
-}
+void TFormLune6::ButtonPrecedClick() { GoBack(this, FormLune5); }
 
 void TFormLune6::ButtonMenuClick() { GoToMenu(this); }
 

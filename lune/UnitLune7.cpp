@@ -22,17 +22,9 @@ void TFormLune7::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormLune7::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune8);
-}
+void TFormLune7::ButtonSuiteClick() { GoForward(this, FormLune8); }
 
-void TFormLune7::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune6);
-}
+void TFormLune7::ButtonPrecedClick() { GoBack(this, FormLune6); }
 
 void TFormLune7::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormLune8::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormLune8::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormLune9);
-}
+void TFormLune8::ButtonSuiteClick() { GoForward(this, FormLune9); }
 
-void TFormLune8::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune7);
-}
+void TFormLune8::ButtonPrecedClick() { GoBack(this, FormLune7); }
 
 void TFormLune8::ButtonMenuClick() { GoToMenu(this); }
 

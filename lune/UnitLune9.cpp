@@ -21,11 +21,7 @@ void TFormLune9::FormShow()
     ButtonMenu->setFocus();
 }
 
-void TFormLune9::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormLune8);
-}
+void TFormLune9::ButtonPrecedClick() { GoBack(this, FormLune8); }
 
 void TFormLune9::ButtonMenuClick() { GoToMenu(this); }
 

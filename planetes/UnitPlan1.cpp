@@ -271,11 +271,7 @@ void TFormPlan1::Suite()
     ButtonSuite->setFocus();
 }
 
-void TFormPlan1::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan2);
-}
+void TFormPlan1::ButtonSuiteClick() { GoForward(this, FormPlan2); }
 
 void TFormPlan1::ButtonMenuClick() { GoToMenu(this); }
 

@@ -251,17 +251,9 @@ void TFormPlan2::PaintBox1Paint()
     Canvas.Ellipse(136, 406, 144, 414);
 }
 
-void TFormPlan2::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan3);
-}
+void TFormPlan2::ButtonSuiteClick() { GoForward(this, FormPlan3); }
 
-void TFormPlan2::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan1);
-}
+void TFormPlan2::ButtonPrecedClick() { GoBack(this, FormPlan1); }
 
 void TFormPlan2::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormPlan3::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormPlan3::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan4);
-}
+void TFormPlan3::ButtonSuiteClick() { GoForward(this, FormPlan4); }
 
-void TFormPlan3::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan2);
-}
+void TFormPlan3::ButtonPrecedClick() { GoBack(this, FormPlan2); }
 
 void TFormPlan3::ButtonMenuClick() { GoToMenu(this); }
 

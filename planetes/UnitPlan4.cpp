@@ -22,17 +22,9 @@ void TFormPlan4::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormPlan4::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan5);
-}
+void TFormPlan4::ButtonSuiteClick() { GoForward(this, FormPlan5); }
 
-void TFormPlan4::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan3);
-}
+void TFormPlan4::ButtonPrecedClick() { GoBack(this, FormPlan3); }
 
 void TFormPlan4::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormPlan5::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormPlan5::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan6);
-}
+void TFormPlan5::ButtonSuiteClick() { GoForward(this, FormPlan6); }
 
-void TFormPlan5::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan4);
-}
+void TFormPlan5::ButtonPrecedClick() { GoBack(this, FormPlan4); }
 
 void TFormPlan5::ButtonMenuClick() { GoToMenu(this); }
 

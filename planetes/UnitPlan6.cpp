@@ -22,17 +22,9 @@ void TFormPlan6::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormPlan6::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan7);
-}
+void TFormPlan6::ButtonSuiteClick() { GoForward(this, FormPlan7); }
 
-void TFormPlan6::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan5);
-}
+void TFormPlan6::ButtonPrecedClick() { GoBack(this, FormPlan5); }
 
 void TFormPlan6::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormPlan7::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormPlan7::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan8);
-}
+void TFormPlan7::ButtonSuiteClick() { GoForward(this, FormPlan8); }
 
-void TFormPlan7::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan6);
-}
+void TFormPlan7::ButtonPrecedClick() { GoBack(this, FormPlan6); }
 
 void TFormPlan7::ButtonMenuClick() { GoToMenu(this); }
 

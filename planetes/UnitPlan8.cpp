@@ -24,17 +24,9 @@ void TFormPlan8::FormShow()
     ButtonSuite->setFocus();
 }
 
-void TFormPlan8::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormPlan9);
-}
+void TFormPlan8::ButtonSuiteClick() { GoForward(this, FormPlan9); }
 
-void TFormPlan8::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan7);
-}
+void TFormPlan8::ButtonPrecedClick() { GoBack(this, FormPlan7); }
 
 void TFormPlan8::ButtonMenuClick() { GoToMenu(this); }
 

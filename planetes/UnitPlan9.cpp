@@ -20,11 +20,7 @@ void TFormPlan9::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormPlan9::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormPlan8);
-}
+void TFormPlan9::ButtonPrecedClick() { GoBack(this, FormPlan8); }
 
 void TFormPlan9::ButtonMenuClick() { GoToMenu(this); }
 

@@ -139,6 +139,18 @@ void GoToPage(TForm* from, TForm* to)
     to->Show();
 }
 
+void GoForward(TForm* from, TForm* next)
+{
+    Retour = false;
+    GoToPage(from, next);
+}
+
+void GoBack(TForm* from, TForm* previous)
+{
+    Retour = true;
+    GoToPage(from, previous);
+}
+
 void GoToMenu(TForm* from) { GoToPage(from, FormMenu); }
 
 void OpenHelp(TForm* page)

@@ -29,6 +29,10 @@ TMemo* InfoMemo(TForm* page, const QRect& r, bool readOnly, TInfoVariant variant
 // Leaves a page for another one: the page is disabled and hidden, the next one enabled and
 // shown (its show handler runs inside this call).
 void GoToPage(TForm* from, TForm* to);
+// SUIVANT: Retour is cleared before the next page's show handler reads it.
+void GoForward(TForm* from, TForm* next);
+// PRECEDENT: Retour is set, so that the previous page locks its own PRECEDENT.
+void GoBack(TForm* from, TForm* previous);
 void GoToMenu(TForm* from);
 // Opens the help over the page and leaves the page without a focused control.
 void OpenHelp(TForm* page);

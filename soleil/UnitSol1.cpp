@@ -52,11 +52,7 @@ void TFormSol1::FormShow()
     ButtonSuite->setFocus();
 }
 
-void TFormSol1::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol2);
-}
+void TFormSol1::ButtonSuiteClick() { GoForward(this, FormSol2); }
 
 void TFormSol1::ButtonMenuClick() { GoToMenu(this); }
 

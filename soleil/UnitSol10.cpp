@@ -20,11 +20,7 @@ void TFormSol10::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol10::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol9);
-}
+void TFormSol10::ButtonPrecedClick() { GoBack(this, FormSol9); }
 
 void TFormSol10::ButtonMenuClick() { GoToMenu(this); }
 

@@ -266,17 +266,9 @@ void TFormSol2::RadioGroup1Click()
     ButtonSuite->setFocus();
 }
 
-void TFormSol2::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol3);
-}
+void TFormSol2::ButtonSuiteClick() { GoForward(this, FormSol3); }
 
-void TFormSol2::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol1);
-}
+void TFormSol2::ButtonPrecedClick() { GoBack(this, FormSol1); }
 
 void TFormSol2::ButtonMenuClick() { GoToMenu(this); }
 

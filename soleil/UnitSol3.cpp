@@ -217,17 +217,9 @@ void TFormSol3::FormMouseDown(int X, int Y)
     }
 }
 
-void TFormSol3::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol4);
-}
+void TFormSol3::ButtonSuiteClick() { GoForward(this, FormSol4); }
 
-void TFormSol3::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol2);
-}
+void TFormSol3::ButtonPrecedClick() { GoBack(this, FormSol2); }
 
 void TFormSol3::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormSol4::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol4::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol5);
-}
+void TFormSol4::ButtonSuiteClick() { GoForward(this, FormSol5); }
 
-void TFormSol4::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol3);
-}
+void TFormSol4::ButtonPrecedClick() { GoBack(this, FormSol3); }
 
 void TFormSol4::ButtonMenuClick() { GoToMenu(this); }
 

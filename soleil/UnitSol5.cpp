@@ -23,17 +23,9 @@ void TFormSol5::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol5::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol6);
-}
+void TFormSol5::ButtonSuiteClick() { GoForward(this, FormSol6); }
 
-void TFormSol5::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol4);
-}
+void TFormSol5::ButtonPrecedClick() { GoBack(this, FormSol4); }
 
 void TFormSol5::ButtonMenuClick() { GoToMenu(this); }
 

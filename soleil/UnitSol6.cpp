@@ -23,17 +23,9 @@ void TFormSol6::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol6::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol7);
-}
+void TFormSol6::ButtonSuiteClick() { GoForward(this, FormSol7); }
 
-void TFormSol6::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol5);
-}
+void TFormSol6::ButtonPrecedClick() { GoBack(this, FormSol5); }
 
 void TFormSol6::ButtonMenuClick() { GoToMenu(this); }
 

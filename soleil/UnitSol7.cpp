@@ -22,17 +22,9 @@ void TFormSol7::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol7::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol8);
-}
+void TFormSol7::ButtonSuiteClick() { GoForward(this, FormSol8); }
 
-void TFormSol7::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol6);
-}
+void TFormSol7::ButtonPrecedClick() { GoBack(this, FormSol6); }
 
 void TFormSol7::ButtonMenuClick() { GoToMenu(this); }
 

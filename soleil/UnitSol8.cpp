@@ -22,17 +22,9 @@ void TFormSol8::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol8::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol9);
-}
+void TFormSol8::ButtonSuiteClick() { GoForward(this, FormSol9); }
 
-void TFormSol8::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol7);
-}
+void TFormSol8::ButtonPrecedClick() { GoBack(this, FormSol7); }
 
 void TFormSol8::ButtonMenuClick() { GoToMenu(this); }
 

@@ -22,17 +22,9 @@ void TFormSol9::FormShow()
     ButtonPreced->setEnabled(!Retour);
 }
 
-void TFormSol9::ButtonSuiteClick()
-{
-    Retour = false;
-    GoToPage(this, FormSol10);
-}
+void TFormSol9::ButtonSuiteClick() { GoForward(this, FormSol10); }
 
-void TFormSol9::ButtonPrecedClick()
-{
-    Retour = true;
-    GoToPage(this, FormSol8);
-}
+void TFormSol9::ButtonPrecedClick() { GoBack(this, FormSol8); }
 
 void TFormSol9::ButtonMenuClick() { GoToMenu(this); }
 
