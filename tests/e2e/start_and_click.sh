@@ -54,6 +54,14 @@ wait_width() {
   return 1
 }
 
+# The screen point of a page point, in the window measured last ($WIDTH, $HEIGHT, $X, $Y):
+# the page is scaled uniformly and centred.
+screen_point() {
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" -v px="$1" -v py="$2" 'BEGIN {
+    s = w / 800; if (h / 553 < s) s = h / 553;
+    printf "%d %d\n", x + (w - 800 * s) / 2 + px * s, y + (h - 553 * s) / 2 + py * s }'
+}
+
 # Presses F11 on the window titled $1 until its width satisfies $2: a key pressed while a
 # new native window is still being mapped may be lost, so it is pressed again.
 press_f11_until() {
@@ -74,26 +82,17 @@ menu=$(press_f11_until "Menu " "-eq 1280") || { echo "F11 did not come back to f
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 echo "after F11 again: ${WIDTH}x${HEIGHT}"
 # The page is scaled uniformly and centred: find the first module button (616,280 97x33).
-read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
-  s = w / 800; if (h / 553 < s) s = h / 553;
-  ox = (w - 800 * s) / 2; oy = (h - 553 * s) / 2;
-  printf "%d %d\n", x + ox + (616 + 48) * s, y + oy + (280 + 16) * s }')
+read -r bx by < <(screen_point $((616 + 48)) $((280 + 16)))
 sleep 0.3
 xdotool mousemove --sync "$bx" "$by" click 1
 find_window "SOLEIL_1" >/dev/null
 echo "clicked the Sun module at $bx,$by: SOLEIL_1 is shown"
 
 # MENU, then the close button of the menu, end the program.
-read -r mx my < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
-  s = w / 800; if (h / 553 < s) s = h / 553;
-  ox = (w - 800 * s) / 2; oy = (h - 553 * s) / 2;
-  printf "%d %d\n", x + ox + (448 + 52) * s, y + oy + (496 + 20) * s }')
+read -r mx my < <(screen_point $((448 + 52)) $((496 + 20)))
 xdotool mousemove --sync "$mx" "$my" click 1
 find_window "Menu " >/dev/null
-read -r fx fy < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$X" -v y="$Y" 'BEGIN {
-  s = w / 800; if (h / 553 < s) s = h / 553;
-  ox = (w - 800 * s) / 2; oy = (h - 553 * s) / 2;
-  printf "%d %d\n", x + ox + (616 + 48) * s, y + oy + (472 + 16) * s }')
+read -r fx fy < <(screen_point $((616 + 48)) $((472 + 16)))
 sleep 0.3
 xdotool mousemove --sync "$fx" "$fy" click 1
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
