@@ -83,7 +83,7 @@ void TApplication::Initialize()
 void TApplication::adopt(TForm* form)
 {
     forms_.push_back(form);
-    form->FormCreate();
+    form->created();
 }
 
 void TApplication::showMainForm()

@@ -17,9 +17,13 @@ enum class TPenStyle { psSolid, psDot, psClear };
 enum class TBrushStyle { bsSolid, bsClear };
 enum class TFillStyle { fsSurface };
 
-using enum TPenStyle;
-using enum TBrushStyle;
-using enum TFillStyle;
+// The toolkit's short names for the styles, as the pages write them.
+inline constexpr TPenStyle psSolid = TPenStyle::psSolid;
+inline constexpr TPenStyle psDot = TPenStyle::psDot;
+inline constexpr TPenStyle psClear = TPenStyle::psClear;
+inline constexpr TBrushStyle bsSolid = TBrushStyle::bsSolid;
+inline constexpr TBrushStyle bsClear = TBrushStyle::bsClear;
+inline constexpr TFillStyle fsSurface = TFillStyle::fsSurface;
 
 class TPen {
 public:

@@ -111,14 +111,14 @@ void TControl::changeVisible(bool on, const std::function<void(bool)>& base)
         form_->invalidate(bounds_);
 }
 
-void TControl::changeEnabled(bool on, const std::function<void(bool)>& base)
+void TControl::SetEnabled(bool on)
 {
     if (!on)
         moveFocusOut();
-    base(on);
+    widget_->setEnabled(on);
 }
 
-void TControl::moveFocusHere()
+void TControl::SetFocus()
 {
     if (!form_->Visible() || !form_->Enabled())
         return;
@@ -342,9 +342,9 @@ int keyCodeOf(const QKeyEvent* e)
 {
     int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
-        return VK_RETURN;
+        return KeyReturn;
     if (k == Qt::Key_Escape)
-        return VK_ESCAPE;
+        return KeyEscape;
     if (k == Qt::Key_Backspace)
         return 8;
     if (k == Qt::Key_Tab)
@@ -375,7 +375,7 @@ void TEdit::keyPressEvent(QKeyEvent* e)
     int key = keyCodeOf(e);
     if (onKeyDown)
         onKeyDown(key);
-    if (key == VK_RETURN) {
+    if (key == KeyReturn) {
         e->accept();
         return;
     }
@@ -386,8 +386,8 @@ void TEdit::typeKey(int key)
 {
     if (!QLineEdit::isEnabled())
         return;
-    Qt::Key qtKey = key == VK_RETURN ? Qt::Key_Return : Qt::Key(key);
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, key == VK_RETURN ? QStringLiteral("\r") : QString(QChar(key)));
+    Qt::Key qtKey = key == KeyReturn ? Qt::Key_Return : Qt::Key(key);
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, key == KeyReturn ? QStringLiteral("\r") : QString(QChar(key)));
     QApplication::sendEvent(this, &press);
 }
 
@@ -676,7 +676,7 @@ TTimer::TTimer(QObject* owner, int interval, THandler handler)
     });
 }
 
-void TTimer::setEnabled(bool on)
+void TTimer::SetEnabled(bool on)
 {
     if (on == timer_.isActive())
         return;

@@ -25,8 +25,8 @@ using THandler = std::function<void()>;
 using TKeyHandler = std::function<void(int key)>;
 
 // Key codes passed to key-down handlers: Return and keypad Enter are both 13.
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
+constexpr int KeyReturn = 13;
+constexpr int KeyEscape = 27;
 
 struct TFont {
     QString name = QStringLiteral("Times New Roman");
@@ -60,6 +60,18 @@ public:
     // Places the widget for the page's current scale.
     virtual void applyScale(qreal scale);
 
+    // The Visible, Enabled and SetFocus of the pages, the one place where their rules live.
+    // Visibility and enabled state are the control's own, as the layout and the handlers set
+    // them, whether or not its page is shown. Hiding or disabling the focused control leaves
+    // the page without a focused control (Qt would slide the focus onto the next one).
+    bool Visible() const { return !widget_->isHidden(); }
+    void SetVisible(bool on) { widget_->setVisible(on); }
+    bool Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+    void SetEnabled(bool on);
+    // A focus move aimed at a hidden or disabled page, or a hidden or disabled control, does
+    // nothing: a timer may end its animation after the pupil has left the page.
+    void SetFocus();
+
     // Paint boxes and pictures take part in the page's repaint; the other controls lie above
     // the drawing and paint themselves.
     virtual bool paintsOnCanvas() const { return false; }
@@ -85,10 +97,7 @@ protected:
     // The widget that takes the focus for this control.
     virtual QWidget* focusTarget() { return widget_; }
 
-    // The Visible/Enabled/SetFocus rules, shared by every control kind.
     void changeVisible(bool on, const std::function<void(bool)>& base);
-    void changeEnabled(bool on, const std::function<void(bool)>& base);
-    void moveFocusHere();
 
     TForm* form_;
     QWidget* widget_;
@@ -96,8 +105,11 @@ protected:
     TFont font_;
 };
 
-// Adds the shared rules to a Qt widget class. Visibility and enabled state are the control's
-// own, as the layout and the handlers set them, whether or not its page is shown.
+// Adds the shared rules to a Qt widget class. Qt's own setEnabled, isEnabled, isVisible and
+// setFocus are not reachable through a control: their meanings differ from the pages' ones
+// (Qt's isVisible is false on a hidden page, its setEnabled slides the focus on), and the
+// control's Enabled, Visible and SetFocus say what the pages mean. setVisible, which Qt calls
+// too, keeps the pages' rule whoever calls it.
 template <class W>
 class TWidgetControl : public W, public TControl {
 public:
@@ -112,18 +124,14 @@ public:
     {
         changeVisible(on, [this](bool v) { W::setVisible(v); });
     }
-    void setEnabled(bool on)
-    {
-        changeEnabled(on, [this](bool v) { W::setEnabled(v); });
-    }
+    void setEnabled(bool) = delete;
+    bool isEnabled() const = delete;
+    bool isVisible() const = delete;
+    void setFocus() = delete;
+    void setFocus(Qt::FocusReason) = delete;
+
     using TControl::font;
     using TControl::setFont;
-
-    bool isVisible() const { return !this->isHidden(); }
-    bool isEnabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
-    // A focus move aimed at a hidden or disabled page, or a hidden or disabled control, does
-    // nothing: a timer may end its animation after the pupil has left the page.
-    void setFocus() { moveFocusHere(); }
 };
 
 class TButton : public TWidgetControl<QPushButton> {
@@ -143,7 +151,8 @@ protected:
 };
 
 enum class TBitBtnKind { bkClose, bkOK };
-using enum TBitBtnKind;
+inline constexpr TBitBtnKind bkClose = TBitBtnKind::bkClose;
+inline constexpr TBitBtnKind bkOK = TBitBtnKind::bkOK;
 
 // A button with the glyph and default caption of its kind. The close kind closes its page.
 class TBitBtn : public TButton {
@@ -336,8 +345,8 @@ class TTimer : public QObject {
 
 public:
     TTimer(QObject* owner, int interval, THandler onTimer);
-    bool enabled() const { return timer_.isActive(); }
-    void setEnabled(bool on);
+    bool Enabled() const { return timer_.isActive(); }
+    void SetEnabled(bool on);
     int interval() const { return timer_.interval(); }
     void setInterval(int ms);
     // Runs one tick now if the timer is enabled, as if its interval had elapsed.

@@ -47,6 +47,7 @@ void TForm::Show()
     // hands it to the first button of its own accord.
     if (enabled_)
         setFocus(Qt::OtherFocusReason);
+    beforeShow();
     FormShow();
     invalidateAll();
 }
@@ -384,11 +385,12 @@ void TPageWindow::pageHidden(TForm* page)
     updateTitle();
     if (kind_ == wkDialog && stack_.empty()) {
         hide();
-        // The course page beneath was covered: its drawing comes back through its paint
-        // handlers, and its window takes the keyboard again.
+        // The course page beneath comes back exactly as it stood, with whatever its handlers
+        // and timers drew meanwhile: no paint handler runs, the canvas is only shown again.
+        // Its window takes the keyboard again.
         TPageWindow* owner = course();
         if (TForm* beneath = owner->topPage())
-            beneath->invalidateAll();
+            beneath->update();
         owner->activateWindow();
     }
 }

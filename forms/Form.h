@@ -15,7 +15,8 @@
 class TPageWindow;
 
 enum class TWindowKind { wkCourse, wkDialog };
-using enum TWindowKind;
+inline constexpr TWindowKind wkCourse = TWindowKind::wkCourse;
+inline constexpr TWindowKind wkDialog = TWindowKind::wkDialog;
 
 class TForm : public QWidget {
 public:
@@ -45,6 +46,14 @@ public:
     void DefocusControl();
     // Closes the page: the main page ends the program, any other page is hidden.
     void Close();
+
+    // Runs once the page's constructor has built its layout: the application calls it when it
+    // adopts the page, before FormCreate.
+    void created()
+    {
+        layoutBuilt();
+        FormCreate();
+    }
 
     // Handlers a page may override. FormCreate runs once, after the layout is built.
     virtual void FormCreate() {}
@@ -99,6 +108,11 @@ public:
     TTimer* timer(int interval, THandler onTimer);
 
 protected:
+    // Hooks for a base of pages: layoutBuilt runs once after the layout is built, beforeShow
+    // each time the page is shown, just before its show handler.
+    virtual void layoutBuilt() {}
+    virtual void beforeShow() {}
+
     // Binds a member function of the page to a control's event.
     template <class T>
     THandler on(void (T::*handler)())

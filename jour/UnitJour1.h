@@ -1,22 +1,13 @@
 #pragma once
 // Jour et nuit, page 1 of 11.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormJour1 : public TForm {
+class TFormJour1 : public TModulePage {
 public:
     TFormJour1();
 
     TMemo* Memo2;
-    TButton* ButtonSuite;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormJour1* FormJour1;

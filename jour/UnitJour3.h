@@ -1,23 +1,11 @@
 #pragma once
 // Jour et nuit, page 3 of 11.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormJour3 : public TForm {
+class TFormJour3 : public TModulePage {
 public:
     TFormJour3();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormJour3* FormJour3;

@@ -1,23 +1,11 @@
 #pragma once
 // Jour et nuit, page 5 of 11.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormJour5 : public TForm {
+class TFormJour5 : public TModulePage {
 public:
     TFormJour5();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormJour5* FormJour5;

@@ -33,62 +33,51 @@ const QStringList Memo4Lines {
 // Both answers about months end on the same reason, the Moon being where months come from.
 const QString Mois = QStringLiteral("la lune est à l'origine du découpage en mois.");
 
-// A lesson or feedback memo as every memo of this page is: read-only and without a frame.
-TMemo* lessonMemo(TForm* page, const QRect& r, const QStringList& lines)
-{
-    TMemo* m = page->memo(r, lines);
-    m->setReadOnly(true);
-    m->setBorder(false);
-    return m;
-}
-
 } // namespace
 
 TFormLune1::TFormLune1()
-    : TForm(QStringLiteral("Lune_1"))
+    : TModulePage({ .caption = QStringLiteral("Lune_1"),
+          .counter = QStringLiteral("1/9"),
+          .next = PageRef<FormLune2> })
 {
     Memo1 = InfoMemo(this, { 16, 8, 777, 97 }, true, ivModuleTwoEmptyLines);
-    Memo2 = lessonMemo(this, { 16, 120, 777, 161 }, Memo2Lines);
+    Memo2 = lessonMemo({ 16, 120, 777, 161 }, Memo2Lines);
     RadioGroup1 = radioGroup({ 32, 280, 753, 49 }, QString(),
         { QStringLiteral("un mois environ"), QStringLiteral("deux mois environ"), QStringLiteral("six mois environ"),
             QStringLiteral("un an environ") },
         4, on(&TFormLune1::RadioGroup1Click));
-    Memo3 = lessonMemo(this, { 8, 328, 785, 65 }, Memo3Lines);
+    Memo3 = lessonMemo({ 8, 328, 785, 65 }, Memo3Lines);
     RadioGroup2 = radioGroup({ 32, 400, 753, 49 }, QString(),
         { QStringLiteral("27"), QStringLiteral("28"), QStringLiteral("29"), QStringLiteral("30"), QStringLiteral("31"),
             QStringLiteral("32") },
         6, on(&TFormLune1::RadioGroup2Click));
-    Memo4 = lessonMemo(this, { 8, 448, 777, 49 }, Memo4Lines);
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormLune1::ButtonSuiteClick));
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormLune1::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormLune1::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("1/9"));
+    Memo4 = lessonMemo({ 8, 448, 777, 49 }, Memo4Lines);
 
     for (TMemo* m : { Memo3, Memo4 }) {
-        m->setVisible(false);
-        m->setEnabled(false);
+        m->SetVisible(false);
+        m->SetEnabled(false);
     }
-    RadioGroup2->setVisible(false);
-    RadioGroup2->setEnabled(false);
+    RadioGroup2->SetVisible(false);
+    RadioGroup2->SetEnabled(false);
 }
 
 void TFormLune1::FormShow()
 {
     // The page has no PRECEDENT, so Retour is not read here.
-    ButtonSuite->setEnabled(false);
-    RadioGroup1->setEnabled(true);
-    RadioGroup2->setEnabled(false);
-    RadioGroup2->setVisible(false);
+    ButtonSuite->SetEnabled(false);
+    RadioGroup1->SetEnabled(true);
+    RadioGroup2->SetEnabled(false);
+    RadioGroup2->SetVisible(false);
     RadioGroup1->setItemIndex(-1);
     RadioGroup2->setItemIndex(-1);
-    Memo3->setVisible(false);
-    Memo3->setEnabled(false);
-    Memo4->setVisible(false);
-    Memo4->setEnabled(false);
+    Memo3->SetVisible(false);
+    Memo3->SetEnabled(false);
+    Memo4->SetVisible(false);
+    Memo4->SetEnabled(false);
     Memo3->setLine(0, QString());
     Memo4->setLine(0, QString());
     // Keyboard users answer with the arrow keys straight away.
-    RadioGroup1->setFocus();
+    RadioGroup1->SetFocus();
 }
 
 void TFormLune1::RadioGroup1Click()
@@ -99,13 +88,13 @@ void TFormLune1::RadioGroup1Click()
         Memo3->setLine(0,
             QStringLiteral("Non ! de même que le soleil est à l'origine de l'idée d'année, ") + Mois
                 + QStringLiteral(" La bonne réponse est la première (environ un mois)."));
-    RadioGroup1->setEnabled(false);
-    Memo3->setVisible(true);
-    Memo3->setEnabled(true);
-    RadioGroup2->setEnabled(true);
-    RadioGroup2->setVisible(true);
+    RadioGroup1->SetEnabled(false);
+    Memo3->SetVisible(true);
+    Memo3->SetEnabled(true);
+    RadioGroup2->SetEnabled(true);
+    RadioGroup2->SetVisible(true);
     // Disabling the answered group took the focus away; the next question takes it.
-    RadioGroup2->setFocus();
+    RadioGroup2->SetFocus();
 }
 
 void TFormLune1::RadioGroup2Click()
@@ -124,14 +113,8 @@ void TFormLune1::RadioGroup2Click()
         Memo4->setLine(0, QStringLiteral("Non, tu vas voir bientôt pourquoi tu ne peux pas avoir raison !"));
         break;
     }
-    Memo4->setVisible(true);
-    Memo4->setEnabled(true);
-    ButtonSuite->setEnabled(true);
-    ButtonSuite->setFocus();
+    Memo4->SetVisible(true);
+    Memo4->SetEnabled(true);
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
-
-void TFormLune1::ButtonSuiteClick() { GoForward(this, FormLune2); }
-
-void TFormLune1::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormLune1::ButtonAideClick() { OpenHelp(this); }

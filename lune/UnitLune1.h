@@ -1,9 +1,9 @@
 #pragma once
 // Lune, page 1 of 9: the pupil guesses the Moon's time for one turn of the sky, in months, then in days.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormLune1 : public TForm {
+class TFormLune1 : public TModulePage {
 public:
     TFormLune1();
 
@@ -13,17 +13,10 @@ public:
     TMemo* Memo3;
     TRadioGroup* RadioGroup2;
     TMemo* Memo4;
-    TButton* ButtonSuite;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
 
     void FormShow() override;
     void RadioGroup1Click();
     void RadioGroup2Click();
-    void ButtonSuiteClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormLune1* FormLune1;

@@ -45,14 +45,6 @@ constexpr int FinLunation = 42;
 // Steps that neither erase nor draw, so that the previous phase stays one tick longer.
 bool Pause(int n) { return n == 9 || n == 11 || n == 30 || n == 32; }
 
-TMemo* lessonMemo(TForm* page, const QRect& r, const QStringList& lines)
-{
-    TMemo* m = page->memo(r, lines);
-    m->setReadOnly(true);
-    m->setBorder(false);
-    return m;
-}
-
 int Etape = 1;
 int XLune = 110;
 int YLune = 100;
@@ -65,28 +57,26 @@ QString BonneReponse;
 } // namespace
 
 TFormLune2::TFormLune2()
-    : TForm(QStringLiteral("Lune_2"))
+    : TModulePage({ .caption = QStringLiteral("Lune_2"),
+          .counter = QStringLiteral("2/9"),
+          .previous = PageRef<FormLune1>,
+          .next = PageRef<FormLune3> })
 {
-    Memo1 = lessonMemo(this, { 8, 8, 785, 50 }, Memo1Lines);
+    Memo1 = lessonMemo({ 8, 8, 785, 50 }, Memo1Lines);
     Button1 = button({ 248, 56, 56, 25 }, QStringLiteral("Suite"), on(&TFormLune2::Button1Click));
     PaintBox1 = paintBox({ 10, 60, 230, 230 }, on(&TFormLune2::PaintBox1Paint));
     Image1 = image({ 85, 216, 49, 73 }, QStringLiteral(":/pictures/lune/arbre.svg"));
     Image2 = image({ 152, 240, 33, 49 }, QStringLiteral(":/pictures/lune/promeneur.svg"));
-    Memo2 = lessonMemo(this, { 240, 80, 553, 233 }, Memo2Lines);
+    Memo2 = lessonMemo({ 240, 80, 553, 233 }, Memo2Lines);
     Button2 = button({ 712, 296, 56, 25 }, QStringLiteral("Suite"), on(&TFormLune2::Button2Click));
-    Memo3 = lessonMemo(this, { 16, 320, 777, 25 }, Memo3Lines);
+    Memo3 = lessonMemo({ 16, 320, 777, 25 }, Memo3Lines);
     PaintBox2 = paintBox({ 10, 350, 770, 40 }, on(&TFormLune2::PaintBox2Paint));
     Edit1 = edit({ 10, 400, 150, 27 }, on(&TFormLune2::Edit1KeyDown));
     Edit2 = edit({ 200, 400, 150, 27 }, on(&TFormLune2::Edit2KeyDown));
     Edit3 = edit({ 390, 400, 150, 27 }, on(&TFormLune2::Edit3KeyDown));
     Edit4 = edit({ 580, 400, 155, 27 }, on(&TFormLune2::Edit4KeyDown));
-    Memo4 = lessonMemo(this, { 8, 440, 769, 49 }, { QString(), QString() });
+    Memo4 = lessonMemo({ 8, 440, 769, 49 }, { QString(), QString() });
     Timer1 = timer(300, on(&TFormLune2::Timer1Timer));
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormLune2::ButtonSuiteClick));
-    ButtonPreced = NavButton(this, nbPreced, on(&TFormLune2::ButtonPrecedClick));
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormLune2::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormLune2::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("2/9"));
 
     Image1->setAccessibleName(QStringLiteral("Un arbre"));
     Image2->setAccessibleName(QStringLiteral("Un promeneur qui regarde le ciel"));
@@ -100,8 +90,8 @@ TFormLune2::TFormLune2()
 
     // Everything after the first "Suite" waits, hidden and disabled, for its step.
     const auto later = [](auto* c) {
-        c->setVisible(false);
-        c->setEnabled(false);
+        c->SetVisible(false);
+        c->SetEnabled(false);
     };
     later(PaintBox1);
     later(Memo2);
@@ -111,72 +101,71 @@ TFormLune2::TFormLune2()
     for (TEdit* e : { Edit1, Edit2, Edit3, Edit4 })
         later(e);
     later(Memo4);
-    Image1->setVisible(false);
-    Image2->setVisible(false);
+    Image1->SetVisible(false);
+    Image2->SetVisible(false);
 }
 
 void TFormLune2::FormShow()
 {
-    ButtonPreced->setEnabled(!Retour);
-    ButtonSuite->setEnabled(false);
-    Button1->setEnabled(true);
-    Button1->setFocus();
-    PaintBox1->setEnabled(false);
-    PaintBox1->setVisible(false);
-    PaintBox2->setEnabled(false);
-    PaintBox2->setVisible(false);
-    Image1->setVisible(false);
-    Image2->setVisible(false);
-    Memo2->setVisible(false);
-    Memo2->setEnabled(false);
-    Memo3->setVisible(false);
-    Memo3->setEnabled(false);
-    Memo4->setVisible(false);
-    Memo4->setEnabled(false);
+    ButtonSuite->SetEnabled(false);
+    Button1->SetEnabled(true);
+    Button1->SetFocus();
+    PaintBox1->SetEnabled(false);
+    PaintBox1->SetVisible(false);
+    PaintBox2->SetEnabled(false);
+    PaintBox2->SetVisible(false);
+    Image1->SetVisible(false);
+    Image2->SetVisible(false);
+    Memo2->SetVisible(false);
+    Memo2->SetEnabled(false);
+    Memo3->SetVisible(false);
+    Memo3->SetEnabled(false);
+    Memo4->SetVisible(false);
+    Memo4->SetEnabled(false);
     Memo4->setLine(0, QString());
     Memo4->setLine(1, QString());
     Memo4->setFontColor(clBlack);
-    Button2->setEnabled(false);
-    Button2->setVisible(false);
-    Timer1->setEnabled(false);
+    Button2->SetEnabled(false);
+    Button2->SetVisible(false);
+    Timer1->SetEnabled(false);
     Etape = 1;
     XLune = 110;
     YLune = 100;
     RayonLune = 10;
     BonneReponse = QStringLiteral(" La bonne réponse est ");
     for (TEdit* e : { Edit1, Edit2, Edit3, Edit4 }) {
-        e->setVisible(false);
+        e->SetVisible(false);
         e->setText(QString());
-        e->setEnabled(false);
+        e->SetEnabled(false);
     }
     Erreurs = 0;
     Reessai1 = false;
     Reessai2 = false;
     // The pupil may have left in the middle of the lunation or of the names, while AIDE was
     // locked: coming back, the help must be there again.
-    ButtonAide->setEnabled(true);
+    ButtonAide->SetEnabled(true);
 }
 
 void TFormLune2::Button1Click()
 {
-    PaintBox1->setEnabled(true);
-    PaintBox1->setVisible(true);
-    Button1->setEnabled(false);
-    Image1->setVisible(true);
-    Image2->setVisible(true);
-    Memo2->setVisible(true);
-    Memo2->setEnabled(true);
-    Button2->setEnabled(true);
-    Button2->setVisible(true);
+    PaintBox1->SetEnabled(true);
+    PaintBox1->SetVisible(true);
+    Button1->SetEnabled(false);
+    Image1->SetVisible(true);
+    Image2->SetVisible(true);
+    Memo2->SetVisible(true);
+    Memo2->SetEnabled(true);
+    Button2->SetEnabled(true);
+    Button2->SetVisible(true);
     // Disabling the first "Suite" took the focus away: Enter goes on with the second.
-    Button2->setFocus();
+    Button2->SetFocus();
 }
 
 void TFormLune2::Button2Click()
 {
-    Button2->setEnabled(false);
-    ButtonAide->setEnabled(false);
-    Timer1->setEnabled(true);
+    Button2->SetEnabled(false);
+    ButtonAide->SetEnabled(false);
+    Timer1->SetEnabled(true);
 }
 
 void TFormLune2::PaintBox1Paint()
@@ -276,19 +265,19 @@ void TFormLune2::Timer1Timer()
     Etape = n + 1;
     if (Etape != FinLunation)
         return;
-    Timer1->setEnabled(false);
-    Memo3->setVisible(true);
-    Memo3->setEnabled(true);
-    Memo4->setVisible(true);
-    Memo4->setEnabled(true);
-    PaintBox2->setEnabled(true);
-    PaintBox2->setVisible(true);
+    Timer1->SetEnabled(false);
+    Memo3->SetVisible(true);
+    Memo3->SetEnabled(true);
+    Memo4->SetVisible(true);
+    Memo4->SetEnabled(true);
+    PaintBox2->SetEnabled(true);
+    PaintBox2->SetVisible(true);
     for (TEdit* e : { Edit1, Edit2, Edit3, Edit4 })
-        e->setVisible(true);
-    Edit1->setEnabled(true);
+        e->SetVisible(true);
+    Edit1->SetEnabled(true);
     // If the pupil has left the page, this focus move does nothing and the page is ready for
     // the show handler to reset it.
-    Edit1->setFocus();
+    Edit1->SetFocus();
 }
 
 void TFormLune2::PaintBox2Paint()
@@ -325,7 +314,7 @@ void TFormLune2::Corrige(TEdit* edit, const QString& lead, const QString& nom, c
 
 void TFormLune2::Edit1KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     Memo4->setFontColor(clBlack);
     const QString t = Answer(Edit1->text());
@@ -337,21 +326,21 @@ void TFormLune2::Edit1KeyDown(int key)
     } else if (!Reessai1) {
         Memo4->setLine(0, Confonds);
         Edit1->setText(QString());
-        Edit1->setFocus();
+        Edit1->SetFocus();
         Reessai1 = true;
         return;
     } else {
         Corrige(Edit1, Non, QStringLiteral(" PLEINE LUNE"), QStringLiteral("Pleine lune"));
         ++Erreurs;
     }
-    Edit1->setEnabled(false);
-    Edit2->setEnabled(true);
-    Edit2->setFocus();
+    Edit1->SetEnabled(false);
+    Edit2->SetEnabled(true);
+    Edit2->SetFocus();
 }
 
 void TFormLune2::Edit2KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     Memo4->setFontColor(clBlack);
     const QString t = Answer(Edit2->text());
@@ -363,25 +352,25 @@ void TFormLune2::Edit2KeyDown(int key)
     } else if (!Reessai2) {
         Memo4->setLine(0, Confonds);
         Edit2->setText(QString());
-        Edit2->setFocus();
+        Edit2->SetFocus();
         Reessai2 = true;
         return;
     } else {
         Corrige(Edit2, Non, QStringLiteral(" DERNIER QUARTIER"), QStringLiteral("Dernier quartier"));
         ++Erreurs;
     }
-    Edit2->setEnabled(false);
+    Edit2->SetEnabled(false);
     if (Erreurs >= 2) {
         Fin(2);
         return;
     }
-    Edit3->setEnabled(true);
-    Edit3->setFocus();
+    Edit3->SetEnabled(true);
+    Edit3->SetFocus();
 }
 
 void TFormLune2::Edit3KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     Memo4->setFontColor(clBlack);
     const QString t = Answer(Edit3->text());
@@ -391,18 +380,18 @@ void TFormLune2::Edit3KeyDown(int key)
         Corrige(Edit3, Non, QStringLiteral(" NOUVELLE LUNE"), QStringLiteral("Nouvelle lune"));
         ++Erreurs;
     }
-    Edit3->setEnabled(false);
+    Edit3->SetEnabled(false);
     if (Erreurs >= 2) {
         Fin(3);
         return;
     }
-    Edit4->setEnabled(true);
-    Edit4->setFocus();
+    Edit4->SetEnabled(true);
+    Edit4->SetFocus();
 }
 
 void TFormLune2::Edit4KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     Memo4->setFontColor(clBlack);
     const QString t = Answer(Edit4->text());
@@ -411,10 +400,10 @@ void TFormLune2::Edit4KeyDown(int key)
         Memo4->setLine(0, BienSur);
     else
         Corrige(Edit4, Non, QStringLiteral(" PREMIER QUARTIER"), QStringLiteral("Premier quartier"));
-    Edit4->setEnabled(false);
-    ButtonAide->setEnabled(true);
-    ButtonSuite->setEnabled(true);
-    ButtonSuite->setFocus();
+    Edit4->SetEnabled(false);
+    ButtonAide->SetEnabled(true);
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
 
 void TFormLune2::Fin(int k)
@@ -426,15 +415,7 @@ void TFormLune2::Fin(int k)
         Memo4->setLine(1, QStringLiteral("Inutile de persévérer ... Lis le deux dernier nom cherché."));
     }
     Edit4->setText(QStringLiteral("PREMIER QUARTIER"));
-    ButtonAide->setEnabled(true);
-    ButtonSuite->setEnabled(true);
-    ButtonSuite->setFocus();
+    ButtonAide->SetEnabled(true);
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
-
-void TFormLune2::ButtonSuiteClick() { GoForward(this, FormLune3); }
-
-void TFormLune2::ButtonPrecedClick() { GoBack(this, FormLune1); }
-
-void TFormLune2::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormLune2::ButtonAideClick() { OpenHelp(this); }

@@ -1,9 +1,9 @@
 #pragma once
 // Lune, page 2 of 9: the pupil watches a whole lunation on a night sky, then names the four phases.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormLune2 : public TForm {
+class TFormLune2 : public TModulePage {
 public:
     TFormLune2();
 
@@ -22,11 +22,6 @@ public:
     TEdit* Edit4;
     TMemo* Memo4;
     TTimer* Timer1;
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
 
     void FormShow() override;
     void Button1Click();
@@ -40,10 +35,6 @@ public:
     void Edit4KeyDown(int key);
     // Ends the page early once two names have been corrected, k being the box just answered.
     void Fin(int k);
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 
 private:
     // The pieces every Moon phase of the page is drawn from, about the centre (x, y) with the

@@ -1,23 +1,11 @@
 #pragma once
 // Lune, page 6 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormLune6 : public TForm {
+class TFormLune6 : public TModulePage {
 public:
     TFormLune6();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormLune6* FormLune6;

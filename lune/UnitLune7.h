@@ -1,23 +1,11 @@
 #pragma once
 // Lune, page 7 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormLune7 : public TForm {
+class TFormLune7 : public TModulePage {
 public:
     TFormLune7();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormLune7* FormLune7;

@@ -1,23 +1,11 @@
 #pragma once
 // Lune, page 8 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormLune8 : public TForm {
+class TFormLune8 : public TModulePage {
 public:
     TFormLune8();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormLune8* FormLune8;

@@ -87,7 +87,9 @@ QString NotInferior(const QString& t, const QString& noPlanet)
 } // namespace
 
 TFormPlan1::TFormPlan1()
-    : TForm(QStringLiteral("planète_1"))
+    : TModulePage({ .caption = QStringLiteral("planète_1"),
+          .counter = QStringLiteral("1/9"),
+          .next = PageRef<FormPlan2> })
 {
     Memo4 = InfoMemo(this, { 16, 8, 777, 97 }, true, ivModuleTwoEmptyLines);
     Memo1 = memo({ 304, 104, 489, 97 }, Memo1Lines);
@@ -98,10 +100,6 @@ TFormPlan1::TFormPlan1()
     Edit2 = edit({ 144, 432, 121, 27 }, on(&TFormPlan1::Edit2KeyDown));
     Label2 = label({ 8, 464, 0, 0 }, QString());
     Timer1 = timer(200, on(&TFormPlan1::Timer1Timer));
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormPlan1::ButtonSuiteClick));
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormPlan1::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormPlan1::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("1/9"));
 
     for (TMemo* m : { Memo1, Memo2 }) {
         m->setReadOnly(true);
@@ -111,40 +109,40 @@ TFormPlan1::TFormPlan1()
     PaintBox1->setAccessibleName(QStringLiteral("Le ciel étoilé où passent les trajectoires d'une planète"));
     Edit1->setAccessibleName(QStringLiteral("Première planète inférieure"));
     Edit2->setAccessibleName(QStringLiteral("Seconde planète inférieure"));
-    Memo2->setVisible(false);
-    Memo2->setEnabled(false);
+    Memo2->SetVisible(false);
+    Memo2->SetEnabled(false);
     for (TEdit* e : { Edit1, Edit2 }) {
-        e->setVisible(false);
-        e->setEnabled(false);
+        e->SetVisible(false);
+        e->SetEnabled(false);
     }
-    Label2->setVisible(false);
+    Label2->SetVisible(false);
 }
 
 void TFormPlan1::FormShow()
 {
-    ButtonSuite->setEnabled(false);
+    ButtonSuite->SetEnabled(false);
     Compteur = 0;
-    Timer1->setEnabled(false);
-    Button1->setEnabled(true);
-    Memo2->setEnabled(false);
-    Memo2->setVisible(false);
+    Timer1->SetEnabled(false);
+    Button1->SetEnabled(true);
+    Memo2->SetEnabled(false);
+    Memo2->SetVisible(false);
     for (TEdit* e : { Edit1, Edit2 }) {
-        e->setEnabled(false);
-        e->setVisible(false);
+        e->SetEnabled(false);
+        e->SetVisible(false);
         e->setText(QString());
     }
     Reessai1 = false;
     Reessai2 = false;
     VenusCitee = false;
     MercureCitee = false;
-    Label2->setVisible(false);
+    Label2->SetVisible(false);
     Label2->setCaption(QString());
     Citees.fill(false);
     // The pupil may have left during the animation or before naming the planets, both of which
     // lock AIDE; the page starts again from "Début", so AIDE is free again.
-    ButtonAide->setEnabled(true);
+    ButtonAide->SetEnabled(true);
     // "Début" is the pupil's only step until the trail is drawn: Enter or Space starts it.
-    Button1->setFocus();
+    Button1->SetFocus();
 }
 
 void TFormPlan1::PaintBox1Paint()
@@ -159,9 +157,9 @@ void TFormPlan1::PaintBox1Paint()
 
 void TFormPlan1::Button1Click()
 {
-    Button1->setEnabled(false);
-    ButtonAide->setEnabled(false);
-    Timer1->setEnabled(true);
+    Button1->SetEnabled(false);
+    ButtonAide->SetEnabled(false);
+    Timer1->SetEnabled(true);
 }
 
 void TFormPlan1::Timer1Timer()
@@ -181,21 +179,21 @@ void TFormPlan1::Timer1Timer()
     Compteur = k + 1;
     if (Compteur < TrailLength)
         return;
-    Timer1->setEnabled(false);
-    Memo2->setEnabled(true);
-    Memo2->setVisible(true);
-    Edit1->setEnabled(true);
-    Edit1->setVisible(true);
-    Edit2->setVisible(true);
-    Edit1->setFocus();
+    Timer1->SetEnabled(false);
+    Memo2->SetEnabled(true);
+    Memo2->SetVisible(true);
+    Edit1->SetEnabled(true);
+    Edit1->SetVisible(true);
+    Edit2->SetVisible(true);
+    Edit1->SetFocus();
 }
 
 void TFormPlan1::Edit1KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     const QString t = Answer(Edit1->text());
-    Label2->setVisible(true);
+    Label2->SetVisible(true);
 
     QString lead;
     if (NamesMercure(t)) {
@@ -207,9 +205,9 @@ void TFormPlan1::Edit1KeyDown(int key)
     }
     if (MercureCitee || VenusCitee) {
         Label2->setCaption(lead + QStringLiteral("est une planète inférieure. Nomme la seconde."));
-        Edit1->setEnabled(false);
-        Edit2->setEnabled(true);
-        Edit2->setFocus();
+        Edit1->SetEnabled(false);
+        Edit2->SetEnabled(true);
+        Edit2->SetFocus();
         return;
     }
 
@@ -217,18 +215,18 @@ void TFormPlan1::Edit1KeyDown(int key)
     if (!Reessai1) {
         Label2->setCaption(message + QStringLiteral(" Recommence !"));
         Edit1->setText(QString());
-        Edit1->setFocus();
+        Edit1->SetFocus();
         Reessai1 = true;
         return;
     }
     Label2->setCaption(message + QStringLiteral(" Les planètes inférieures sont Mercure et Vénus."));
-    Edit1->setEnabled(false);
+    Edit1->SetEnabled(false);
     Suite();
 }
 
 void TFormPlan1::Edit2KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     const QString t = Answer(Edit2->text());
 
@@ -243,7 +241,7 @@ void TFormPlan1::Edit2KeyDown(int key)
     }
     if (MercureCitee && VenusCitee) {
         Label2->setCaption(lead + QStringLiteral("est la deuxième planète inférieure. C'est bien."));
-        Edit2->setEnabled(false);
+        Edit2->SetEnabled(false);
         Suite();
         return;
     }
@@ -253,26 +251,20 @@ void TFormPlan1::Edit2KeyDown(int key)
     if (!Reessai2) {
         Label2->setCaption(message + QStringLiteral(" Recommence !"));
         Edit2->setText(QString());
-        Edit2->setFocus();
+        Edit2->SetFocus();
         Reessai2 = true;
         return;
     }
     Label2->setCaption(message
         + (MercureCitee ? QStringLiteral(" L'autre planète inférieure est Vénus.")
                         : QStringLiteral(" L'autre planète inférieure est Mercure.")));
-    Edit2->setEnabled(false);
+    Edit2->SetEnabled(false);
     Suite();
 }
 
 void TFormPlan1::Suite()
 {
-    ButtonAide->setEnabled(true);
-    ButtonSuite->setEnabled(true);
-    ButtonSuite->setFocus();
+    ButtonAide->SetEnabled(true);
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
-
-void TFormPlan1::ButtonSuiteClick() { GoForward(this, FormPlan2); }
-
-void TFormPlan1::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormPlan1::ButtonAideClick() { OpenHelp(this); }

@@ -2,7 +2,7 @@
 // Planètes, page 1 of 9: the pupil watches a planet's trail loop back among the stars, then
 // types the names of the two inferior planets.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ inline constexpr std::array<const char*, 6> NomsSuperieures { "MARS", "JUPITER",
 // the ones given by mistake for an inferior planet; page 2 starts from them.
 extern std::array<bool, 6> Citees;
 
-class TFormPlan1 : public TForm {
+class TFormPlan1 : public TModulePage {
 public:
     TFormPlan1();
 
@@ -26,10 +26,6 @@ public:
     TEdit* Edit2;
     TLabel* Label2;
     TTimer* Timer1;
-    TButton* ButtonSuite;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
 
     void FormShow() override;
     void PaintBox1Paint();
@@ -38,9 +34,6 @@ public:
     void Edit1KeyDown(int key);
     void Edit2KeyDown(int key);
     void Suite();
-    void ButtonSuiteClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormPlan1* FormPlan1;

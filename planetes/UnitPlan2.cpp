@@ -112,7 +112,10 @@ QString AnswerSentence()
 } // namespace
 
 TFormPlan2::TFormPlan2()
-    : TForm(QStringLiteral("Planète_2"))
+    : TModulePage({ .caption = QStringLiteral("Planète_2"),
+          .counter = QStringLiteral("2/9"),
+          .previous = PageRef<FormPlan1>,
+          .next = PageRef<FormPlan3> })
 {
     Memo4 = memo({ 0, 0, 793, 81 }, Memo4Lines);
     Edit2 = edit({ 16, 88, 310, 27 }, on(&TFormPlan2::Edit2KeyDown));
@@ -124,11 +127,6 @@ TFormPlan2::TFormPlan2()
     Memo2 = memo({ 312, 320, 489, 121 }, Memo2Lines);
     Edit1 = edit({ 304, 448, 409, 27 }, on(&TFormPlan2::Edit1KeyDown));
     Label4 = label({ 720, 448, 0, 0 }, QString());
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormPlan2::ButtonSuiteClick));
-    ButtonPreced = NavButton(this, nbPreced, on(&TFormPlan2::ButtonPrecedClick));
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormPlan2::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormPlan2::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("2/9"));
 
     // Without a frame the four written lines of Memo4 fit its height, so that writing the
     // instruction never scrolls the first line out of sight.
@@ -146,59 +144,58 @@ TFormPlan2::TFormPlan2()
     for (TLabel* l : { Label3, Label2 }) {
         l->setFont(small);
         l->setColor(clAqua);
-        l->setVisible(false);
+        l->SetVisible(false);
     }
     for (TMemo* m : { Memo1, Memo2 }) {
-        m->setVisible(false);
-        m->setEnabled(false);
+        m->SetVisible(false);
+        m->SetEnabled(false);
     }
     PaintBox1->setAccessibleName(QStringLiteral("Les orbites C1 et C2 autour du Soleil"));
     Edit2->setAccessibleName(QStringLiteral("Planètes supérieures"));
     Edit1->setAccessibleName(QStringLiteral("Partie de phrase recopiée"));
-    PaintBox1->setVisible(false);
-    Edit1->setVisible(false);
-    Edit1->setEnabled(false);
-    Label4->setVisible(false);
-    Label5->setVisible(false);
+    PaintBox1->SetVisible(false);
+    Edit1->SetVisible(false);
+    Edit1->SetEnabled(false);
+    Label4->SetVisible(false);
+    Label5->SetVisible(false);
 }
 
 void TFormPlan2::FormShow()
 {
-    ButtonPreced->setEnabled(!Retour);
-    ButtonSuite->setEnabled(false);
+    ButtonSuite->SetEnabled(false);
     Memo1->setLine(AnswerLine, QString());
-    ButtonAide->setEnabled(false);
+    ButtonAide->SetEnabled(false);
     NbAvant = CountCitees();
     Memo4->setLine(InstructionLine, Instruction());
     Edit1->setText(QString());
-    Edit1->setEnabled(false);
-    Edit1->setVisible(false);
-    Edit2->setEnabled(true);
+    Edit1->SetEnabled(false);
+    Edit1->SetVisible(false);
+    Edit2->SetEnabled(true);
     Edit2->setText(QString());
     for (TLabel* l : { Label4, Label5 }) {
-        l->setVisible(false);
+        l->SetVisible(false);
         l->setCaption(QString());
     }
     for (TMemo* m : { Memo1, Memo2 }) {
-        m->setEnabled(false);
-        m->setVisible(false);
+        m->SetEnabled(false);
+        m->SetVisible(false);
     }
-    PaintBox1->setVisible(false);
-    Label2->setVisible(false);
-    Label3->setVisible(false);
-    Edit2->setFocus();
+    PaintBox1->SetVisible(false);
+    Label2->SetVisible(false);
+    Label3->SetVisible(false);
+    Edit2->SetFocus();
 }
 
 void TFormPlan2::Edit2KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     const QString t = Answer(Edit2->text());
-    Edit2->setEnabled(false);
+    Edit2->SetEnabled(false);
     // Back from page 3 the count would compare with the planets of an earlier visit, so it
     // is left out.
     if (!Retour)
-        Label5->setVisible(true);
+        Label5->SetVisible(true);
 
     for (size_t i = 0; i < Citees.size(); ++i) {
         if (Has(t, QString::fromLatin1(NomsSuperieures[i])))
@@ -209,30 +206,30 @@ void TFormPlan2::Edit2KeyDown(int key)
 
     Memo1->setLine(AnswerLine, AnswerSentence());
     for (TMemo* m : { Memo1, Memo2 }) {
-        m->setEnabled(true);
-        m->setVisible(true);
+        m->SetEnabled(true);
+        m->SetVisible(true);
     }
-    Edit1->setEnabled(true);
-    Edit1->setVisible(true);
-    PaintBox1->setVisible(true);
-    Label2->setVisible(true);
-    Label3->setVisible(true);
-    Edit1->setFocus();
+    Edit1->SetEnabled(true);
+    Edit1->SetVisible(true);
+    PaintBox1->SetVisible(true);
+    Label2->SetVisible(true);
+    Label3->SetVisible(true);
+    Edit1->SetFocus();
 }
 
 void TFormPlan2::Edit1KeyDown(int key)
 {
-    if (key != VK_RETURN)
+    if (key != KeyReturn)
         return;
     const QString t = Answer(Edit1->text());
-    Edit1->setEnabled(false);
-    ButtonAide->setEnabled(true);
-    Label4->setVisible(true);
+    Edit1->SetEnabled(false);
+    ButtonAide->SetEnabled(true);
+    Label4->SetVisible(true);
     const bool justified = Has(t, QStringLiteral("VISIBLE")) && Has(t, QStringLiteral("IMPORTE"))
         && Has(t, QStringLiteral("QUAND")) && Has(t, QStringLiteral("NUIT"));
     Label4->setCaption(justified ? QStringLiteral("OUI.") : QStringLiteral("NON :"));
-    ButtonSuite->setEnabled(true);
-    ButtonSuite->setFocus();
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
 
 void TFormPlan2::PaintBox1Paint()
@@ -250,11 +247,3 @@ void TFormPlan2::PaintBox1Paint()
     Canvas.Brush.setColor(clYellow);
     Canvas.Ellipse(136, 406, 144, 414);
 }
-
-void TFormPlan2::ButtonSuiteClick() { GoForward(this, FormPlan3); }
-
-void TFormPlan2::ButtonPrecedClick() { GoBack(this, FormPlan1); }
-
-void TFormPlan2::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormPlan2::ButtonAideClick() { OpenHelp(this); }

@@ -2,9 +2,9 @@
 // Planètes, page 2 of 9: the pupil lists the superior planets, sees the ones forgotten, then
 // copies the words that show which of two orbits is the Earth's.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormPlan2 : public TForm {
+class TFormPlan2 : public TModulePage {
 public:
     TFormPlan2();
 
@@ -18,20 +18,11 @@ public:
     TMemo* Memo2;
     TEdit* Edit1;
     TLabel* Label4;
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
 
     void FormShow() override;
     void Edit2KeyDown(int key);
     void Edit1KeyDown(int key);
     void PaintBox1Paint();
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormPlan2* FormPlan2;

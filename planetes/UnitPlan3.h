@@ -1,23 +1,11 @@
 #pragma once
 // Planètes, page 3 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormPlan3 : public TForm {
+class TFormPlan3 : public TModulePage {
 public:
     TFormPlan3();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormPlan3* FormPlan3;

@@ -1,23 +1,11 @@
 #pragma once
 // Planètes, page 4 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormPlan4 : public TForm {
+class TFormPlan4 : public TModulePage {
 public:
     TFormPlan4();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormPlan4* FormPlan4;

@@ -1,23 +1,11 @@
 #pragma once
 // Planètes, page 7 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormPlan7 : public TForm {
+class TFormPlan7 : public TModulePage {
 public:
     TFormPlan7();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormPlan7* FormPlan7;

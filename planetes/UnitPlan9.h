@@ -1,21 +1,11 @@
 #pragma once
 // Planètes, page 9 of 9.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormPlan9 : public TForm {
+class TFormPlan9 : public TModulePage {
 public:
     TFormPlan9();
-
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
-
-    void FormShow() override;
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormPlan9* FormPlan9;

@@ -92,25 +92,6 @@ void CreateCourse()
     Application->CreateForm(FormPlan9);
 }
 
-TButton* NavButton(TForm* page, TNavButton which, THandler onClick)
-{
-    static const struct {
-        int x;
-        const char* caption;
-    } row[] = { { 64, "SUIVANT" }, { 256, "PRECEDENT" }, { 448, "MENU" }, { 632, "AIDE" } };
-    const auto& place = row[int(which)];
-    TButton* b = page->button(QRect(place.x, 496, 105, 41), QString::fromUtf8(place.caption), std::move(onClick));
-    b->setHandCursor();
-    return b;
-}
-
-TLabel* CounterLabel(TForm* page, const QString& text)
-{
-    TLabel* l = page->label(QRect(750, 520, 0, 0), text);
-    l->setColor(clLime);
-    return l;
-}
-
 TMemo* InfoMemo(TForm* page, const QRect& r, bool readOnly, TInfoVariant variant)
 {
     QStringList lines {

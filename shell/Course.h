@@ -1,6 +1,6 @@
 #pragma once
-// What every page of the course shares: the page set, the navigation buttons and the page
-// counter, the information memo of the first pages, and the question and drawing helpers.
+// What every page of the course shares: the page set, the moves between pages, the
+// information memo of the first pages, and the question and drawing helpers.
 
 #include "forms/Form.h"
 #include "forms/RunTime.h"
@@ -14,16 +14,11 @@ void CreateCourse();
 
 // -- Navigation -------------------------------------------------------------------------------
 
-enum class TNavButton { nbSuite, nbPreced, nbMenu, nbAide };
-using enum TNavButton;
-
-// One of the four buttons on the row at the foot of every module page.
-TButton* NavButton(TForm* page, TNavButton which, THandler onClick);
-// The page counter at the lower right ("3/10").
-TLabel* CounterLabel(TForm* page, const QString& text);
 // The instruction memo of a module's first page and of the help page.
 enum class TInfoVariant { ivModule, ivModuleTwoEmptyLines, ivHelp };
-using enum TInfoVariant;
+inline constexpr TInfoVariant ivModule = TInfoVariant::ivModule;
+inline constexpr TInfoVariant ivModuleTwoEmptyLines = TInfoVariant::ivModuleTwoEmptyLines;
+inline constexpr TInfoVariant ivHelp = TInfoVariant::ivHelp;
 TMemo* InfoMemo(TForm* page, const QRect& r, bool readOnly, TInfoVariant variant);
 
 // Leaves a page for another one: the page is disabled and hidden, the next one enabled and

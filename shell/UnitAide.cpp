@@ -227,7 +227,7 @@ TFormAide::TFormAide()
     Label1->setFont({ .height = 21, .bold = true, .color = clMaroon });
 
     Memo1 = memo({ 8, 512, 400, 41 }, definitionLines());
-    Memo1->setVisible(false);
+    Memo1->SetVisible(false);
 
     Memo2 = memo({ 352, 40, 417, 321 }, QStringList(14, QString()));
     Memo2->setReadOnly(true);
@@ -251,7 +251,7 @@ void TFormAide::FormShow()
     ListBox1->setItemIndex(-1);
     // The list holds the keyboard from the start, so that the arrow keys go through the terms
     // at once; taking the focus chooses nothing.
-    ListBox1->setFocus();
+    ListBox1->SetFocus();
 }
 
 void TFormAide::ListBox1Click() { Affich(ListBox1->itemIndex()); }

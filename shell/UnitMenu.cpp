@@ -2,6 +2,7 @@
 
 #include "forms/Dialogs.h"
 #include "forms/RunTime.h"
+#include "shell/Course.h"
 #include "jour/UnitJour1.h"
 #include "lune/UnitLune1.h"
 #include "planetes/UnitPlan1.h"
@@ -81,13 +82,7 @@ void TFormMenu::FormShow()
     Reponses.fill(false);
 }
 
-void TFormMenu::openModule(TForm* first)
-{
-    Disable();
-    Hide();
-    first->Enable();
-    first->Show();
-}
+void TFormMenu::openModule(TForm* first) { GoToPage(this, first); }
 
 void TFormMenu::Button1Click() { openModule(FormSol1); }
 void TFormMenu::Button2Click() { openModule(FormJour1); }

@@ -31,29 +31,18 @@ const QStringList Memo1Lines {
 } // namespace
 
 TFormSol1::TFormSol1()
-    : TForm(QStringLiteral("SOLEIL_1"))
+    : TModulePage({ .caption = QStringLiteral("SOLEIL_1"),
+          .counter = QStringLiteral("1/10"),
+          .next = PageRef<FormSol2>,
+          .idlePrecedent = true })
 {
     Memo1 = memo({ 24, 160, 753, 321 }, Memo1Lines);
     Memo1->setReadOnly(true);
     Memo2 = InfoMemo(this, { 24, 24, 753, 97 }, false, ivModule);
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormSol1::ButtonSuiteClick));
-    // The first page keeps a PRECEDENT button that never shows and does nothing.
-    ButtonPreced = NavButton(this, nbPreced, {});
-    ButtonPreced->setVisible(false);
-    ButtonPreced->setEnabled(false);
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormSol1::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormSol1::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("1/10"));
 }
 
 void TFormSol1::FormShow()
 {
     // The page has nothing to work through: SUIVANT stays enabled and waits for Enter.
-    ButtonSuite->setFocus();
+    ButtonSuite->SetFocus();
 }
-
-void TFormSol1::ButtonSuiteClick() { GoForward(this, FormSol2); }
-
-void TFormSol1::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormSol1::ButtonAideClick() { OpenHelp(this); }

@@ -1,21 +1,11 @@
 #pragma once
 // Soleil, page 10 of 10.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormSol10 : public TForm {
+class TFormSol10 : public TModulePage {
 public:
     TFormSol10();
-
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label8;
-
-    void FormShow() override;
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormSol10* FormSol10;

@@ -86,7 +86,10 @@ QPoint PositionEtoile(const TEtoile& etoile, Extended a)
 }
 
 TFormSol2::TFormSol2()
-    : TForm(QStringLiteral("SOLEIL_2"))
+    : TModulePage({ .caption = QStringLiteral("SOLEIL_2"),
+          .counter = QStringLiteral("2/10"),
+          .previous = PageRef<FormSol1>,
+          .next = PageRef<FormSol3> })
 {
     PaintBox1 = paintBox({ -8, 0, 377, 249 }, on(&TFormSol2::PaintBox1Paint));
     Image1 = image({ 72, 200, 33, 49 }, QStringLiteral(":/pictures/soleil/promeneurs.svg"));
@@ -100,21 +103,16 @@ TFormSol2::TFormSol2()
     Memo4 = memo({ 272, 376, 473, 73 }, { QString(), QString(), QString() });
     Timer1 = timer(100, on(&TFormSol2::Timer1Timer));
     Timer2 = timer(2000, on(&TFormSol2::Timer2Timer));
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormSol2::ButtonSuiteClick));
-    ButtonPreced = NavButton(this, nbPreced, on(&TFormSol2::ButtonPrecedClick));
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormSol2::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormSol2::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("2/10"));
 
     for (TMemo* m : { Memo1, Memo2, Memo3, Memo4 }) {
         m->setReadOnly(true);
         m->setBorder(false);
     }
-    Memo2->setVisible(false);
-    Memo3->setVisible(false);
-    Memo4->setVisible(false);
-    RadioGroup1->setVisible(false);
-    RadioGroup1->setEnabled(false);
+    Memo2->SetVisible(false);
+    Memo3->SetVisible(false);
+    Memo4->SetVisible(false);
+    RadioGroup1->SetVisible(false);
+    RadioGroup1->SetEnabled(false);
 }
 
 void TFormSol2::FormCreate()
@@ -142,26 +140,25 @@ void TFormSol2::FormCreate()
 
 void TFormSol2::FormShow()
 {
-    ButtonPreced->setEnabled(!Retour);
     NbPas = 30;
     AngleAvant = 0;
     Pas = 1;
     Pose = 0;
-    ButtonSuite->setEnabled(false);
+    ButtonSuite->SetEnabled(false);
     // The pupil may have left while the stars were turning, with AIDE still locked.
-    ButtonAide->setEnabled(true);
-    ButtonSuite1->setEnabled(true);
-    ButtonSuite1->setFocus();
-    Memo2->setVisible(false);
-    Memo3->setVisible(false);
-    Memo4->setVisible(false);
+    ButtonAide->SetEnabled(true);
+    ButtonSuite1->SetEnabled(true);
+    ButtonSuite1->SetFocus();
+    Memo2->SetVisible(false);
+    Memo3->SetVisible(false);
+    Memo4->SetVisible(false);
     for (int i = 1; i <= 3; ++i)
         Memo4->setLine(i, QString());
-    RadioGroup1->setEnabled(false);
-    RadioGroup1->setVisible(false);
+    RadioGroup1->SetEnabled(false);
+    RadioGroup1->SetVisible(false);
     RadioGroup1->setItemIndex(-1);
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
 }
 
 void TFormSol2::PaintBox1Paint()
@@ -170,7 +167,8 @@ void TFormSol2::PaintBox1Paint()
     Canvas.Pen.setColor(clBlack);
     Canvas.Brush.setColor(clNavy);
     Canvas.Rectangle(0, 0, 377, 249);
-    // The sky comes back as the pupil last saw it, so that closing the help keeps the photo.
+    // The pictures laid over the sky repaint their areas after every tick: the stars and the
+    // trails come back there as the pupil last saw them.
     Affich(clYellow, AngleAvant);
     if (Pose > 0)
         Photo(Pose);
@@ -207,9 +205,9 @@ void TFormSol2::PremierPlan()
 
 void TFormSol2::ButtonSuite1Click()
 {
-    ButtonSuite1->setEnabled(false);
-    ButtonAide->setEnabled(false);
-    Timer1->setEnabled(true);
+    ButtonSuite1->SetEnabled(false);
+    ButtonAide->SetEnabled(false);
+    Timer1->SetEnabled(true);
 }
 
 void TFormSol2::Timer1Timer()
@@ -221,29 +219,29 @@ void TFormSol2::Timer1Timer()
     PremierPlan();
     Pas = Pas + 1;
     if (Pas == NbPas) {
-        Timer1->setEnabled(false);
-        Memo2->setVisible(true);
-        Timer2->setEnabled(true);
+        Timer1->SetEnabled(false);
+        Memo2->SetVisible(true);
+        Timer2->SetEnabled(true);
     }
 }
 
 void TFormSol2::Timer2Timer()
 {
-    Timer2->setEnabled(false);
-    ButtonAide->setEnabled(true);
+    Timer2->SetEnabled(false);
+    ButtonAide->SetEnabled(true);
     Photo(NbPas);
     Pose = NbPas;
     PremierPlan();
-    Memo3->setVisible(true);
-    RadioGroup1->setEnabled(true);
-    RadioGroup1->setVisible(true);
+    Memo3->SetVisible(true);
+    RadioGroup1->SetEnabled(true);
+    RadioGroup1->SetVisible(true);
     // Keyboard users can answer with the arrow keys straight away.
-    RadioGroup1->setFocus();
+    RadioGroup1->SetFocus();
 }
 
 void TFormSol2::RadioGroup1Click()
 {
-    Memo4->setVisible(true);
+    Memo4->SetVisible(true);
     switch (RadioGroup1->itemIndex()) {
     case 0:
         Memo4->setLine(1, QStringLiteral("NON, les étoiles ne sont pas visibles pendant le jour !"));
@@ -261,15 +259,7 @@ void TFormSol2::RadioGroup1Click()
         Memo4->setLine(3, BonneReponse);
         break;
     }
-    RadioGroup1->setEnabled(false);
-    ButtonSuite->setEnabled(true);
-    ButtonSuite->setFocus();
+    RadioGroup1->SetEnabled(false);
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
-
-void TFormSol2::ButtonSuiteClick() { GoForward(this, FormSol3); }
-
-void TFormSol2::ButtonPrecedClick() { GoBack(this, FormSol1); }
-
-void TFormSol2::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormSol2::ButtonAideClick() { OpenHelp(this); }

@@ -1,7 +1,7 @@
 #pragma once
 // The pupil watches the stars turn about the pole star and says what trail a star leaves all night.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 #include "forms/RunTime.h"
 
 #include <QPoint>
@@ -31,7 +31,7 @@ Extended AnglePas(int pas);
 // Where a star is once the sky has turned by the angle a.
 QPoint PositionEtoile(const TEtoile& etoile, Extended a);
 
-class TFormSol2 : public TForm {
+class TFormSol2 : public TModulePage {
 public:
     TFormSol2();
 
@@ -47,11 +47,6 @@ public:
     TMemo* Memo4;
     TTimer* Timer1;
     TTimer* Timer2;
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
 
     void FormCreate() override;
     void FormShow() override;
@@ -60,10 +55,6 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void RadioGroup1Click();
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 
     // Sets every star's pixel, the sky turned by the angle a, to the colour.
     void Affich(TColor couleur, Extended a);

@@ -64,7 +64,10 @@ bool SurCouchante(int X, int Y) { return Dans(X, Y, 15, 40, 225, 249); }
 } // namespace
 
 TFormSol3::TFormSol3()
-    : TForm(QStringLiteral("Soleil_3"))
+    : TModulePage({ .caption = QStringLiteral("Soleil_3"),
+          .counter = QStringLiteral("3/10"),
+          .previous = PageRef<FormSol2>,
+          .next = PageRef<FormSol4> })
 {
     // The photo is answered by pressing on it: the keyboard can aim there too.
     setKeyboardPointer(true, QPoint(188, 124));
@@ -75,33 +78,27 @@ TFormSol3::TFormSol3()
     LabelPol = label({ 387, 200, 405, 25 }, QString());
     LabelLev = label({ 8, 432, 361, 15 }, QString());
     LabelCou = label({ 384, 424, 0, 0 }, QString());
-    ButtonSuite = NavButton(this, nbSuite, on(&TFormSol3::ButtonSuiteClick));
-    ButtonPreced = NavButton(this, nbPreced, on(&TFormSol3::ButtonPrecedClick));
-    ButtonMenu = NavButton(this, nbMenu, on(&TFormSol3::ButtonMenuClick));
-    ButtonAide = NavButton(this, nbAide, on(&TFormSol3::ButtonAideClick));
-    Label1 = CounterLabel(this, QStringLiteral("3/10"));
 
     // Presses on the photo go to the page, which answers them in page pixels.
-    PaintBox1->setEnabled(false);
+    PaintBox1->SetEnabled(false);
     for (TMemo* m : { Memo1, Memo2, Memo3 }) {
         m->setReadOnly(true);
         m->setBorder(false);
     }
-    Memo2->setVisible(false);
-    Memo3->setVisible(false);
+    Memo2->SetVisible(false);
+    Memo3->SetVisible(false);
     TFont f = Font;
     f.height = 13;
     f.color = clRed;
     for (TLabel* l : { LabelPol, LabelLev, LabelCou }) {
         l->setFont(f);
-        l->setVisible(false);
+        l->SetVisible(false);
     }
 }
 
 void TFormSol3::FormShow()
 {
-    ButtonPreced->setEnabled(!Retour);
-    ButtonSuite->setEnabled(false);
+    ButtonSuite->SetEnabled(false);
     NbPas = 30;
     Etape = 1;
     PremierEssai = true;
@@ -113,11 +110,11 @@ void TFormSol3::FormShow()
         Memo2->setLine(i, QString());
     for (int i = 4; i <= 7; ++i)
         Memo3->setLine(i, QString());
-    Memo2->setVisible(false);
-    Memo3->setVisible(false);
+    Memo2->SetVisible(false);
+    Memo3->SetVisible(false);
     for (TLabel* l : { LabelPol, LabelLev, LabelCou }) {
         l->setCaption(QString());
-        l->setVisible(false);
+        l->SetVisible(false);
     }
 }
 
@@ -169,9 +166,9 @@ void TFormSol3::FormMouseDown(int X, int Y)
             Canvas.SetPixel(PoleX, PoleY, Polaire);
         }
         LabelPol->setCaption(QStringLiteral("l'étoile polaire se trouve sur l'axe des pôles, on y reviendra"));
-        LabelPol->setVisible(true);
+        LabelPol->SetVisible(true);
         Etape = 2;
-        Memo2->setVisible(true);
+        Memo2->SetVisible(true);
         PremierEssai = true;
         break;
     case 2:
@@ -192,10 +189,10 @@ void TFormSol3::FormMouseDown(int X, int Y)
             Memo2->setLine(7, QStringLiteral("L'étoile qui apparaît est représentée en rouge"));
             Photo(20, clRed);
         }
-        Memo3->setVisible(true);
+        Memo3->SetVisible(true);
         Etape = 3;
         LabelLev->setCaption(QStringLiteral("On dit que l'étoile se lève"));
-        LabelLev->setVisible(true);
+        LabelLev->SetVisible(true);
         break;
     case 3:
         if (SurCouchante(X, Y)) {
@@ -207,20 +204,12 @@ void TFormSol3::FormMouseDown(int X, int Y)
             Photo(19, clGreen);
         }
         Etape = 4;
-        ButtonSuite->setEnabled(true);
-        ButtonSuite->setFocus();
+        ButtonSuite->SetEnabled(true);
+        ButtonSuite->SetFocus();
         LabelCou->setCaption(QStringLiteral("On dit que l'étoile se couche"));
-        LabelCou->setVisible(true);
+        LabelCou->SetVisible(true);
         break;
     default:
         break;
     }
 }
-
-void TFormSol3::ButtonSuiteClick() { GoForward(this, FormSol4); }
-
-void TFormSol3::ButtonPrecedClick() { GoBack(this, FormSol2); }
-
-void TFormSol3::ButtonMenuClick() { GoToMenu(this); }
-
-void TFormSol3::ButtonAideClick() { OpenHelp(this); }

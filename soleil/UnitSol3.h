@@ -1,11 +1,11 @@
 #pragma once
 // The pupil clicks on the photo of the sky: the pole star, the star that rose, the setting star's trail.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
 #include <array>
 
-class TFormSol3 : public TForm {
+class TFormSol3 : public TModulePage {
 public:
     TFormSol3();
 
@@ -16,19 +16,10 @@ public:
     TLabel* LabelPol;
     TLabel* LabelLev;
     TLabel* LabelCou;
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label1;
 
     void FormShow() override;
     void FormMouseDown(int X, int Y) override;
     void PaintBox1Paint();
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 
     // Draws every trail of the photo, the trail of star k (1 to 20) in the given colour from
     // now on, the others in the colour they already have.

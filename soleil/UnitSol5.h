@@ -1,23 +1,13 @@
 #pragma once
 // Soleil, page 5 of 10.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormSol5 : public TForm {
+class TFormSol5 : public TModulePage {
 public:
     TFormSol5();
 
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label3;
-
     void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormSol5* FormSol5;

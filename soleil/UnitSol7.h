@@ -1,23 +1,11 @@
 #pragma once
 // Soleil, page 7 of 10.
 
-#include "forms/Form.h"
+#include "shell/ModulePage.h"
 
-class TFormSol7 : public TForm {
+class TFormSol7 : public TModulePage {
 public:
     TFormSol7();
-
-    TButton* ButtonSuite;
-    TButton* ButtonPreced;
-    TButton* ButtonMenu;
-    TButton* ButtonAide;
-    TLabel* Label7;
-
-    void FormShow() override;
-    void ButtonSuiteClick();
-    void ButtonPrecedClick();
-    void ButtonMenuClick();
-    void ButtonAideClick();
 };
 
 extern TFormSol7* FormSol7;

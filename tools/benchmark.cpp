@@ -85,7 +85,7 @@ std::vector<TButton*> stepButtons(TForm* page)
     std::vector<TButton*> found;
     for (TControl* c : page->controls()) {
         auto* b = dynamic_cast<TButton*>(c);
-        if (!b || b->bounds().y() == 496 || !b->isVisible() || !b->isEnabled())
+        if (!b || b->bounds().y() == 496 || !b->Visible() || !b->Enabled())
             continue;
         if (auto* bit = dynamic_cast<TBitBtn*>(b); bit && bit->kind() == bkClose)
             continue;
@@ -116,7 +116,7 @@ void measureAnimations(TForm* page, const QString& sizeName)
         for (int t = 0; t < int(timers.size()); ++t) {
             TTimer* timer = timers[t];
             std::vector<double> ticks;
-            while (timer->enabled() && ticks.size() < 5000) {
+            while (timer->Enabled() && ticks.size() < 5000) {
                 double start = cpuMicroseconds();
                 timer->fire();
                 page->flushRepaint();

@@ -26,9 +26,9 @@ public:
         Button2 = button({ 10, 50, 100, 30 }, QStringLiteral("Deux"), [this] { log << "Button2"; });
         Edit1 = edit({ 10, 90, 100, 24 }, [this](int key) {
             log << QStringLiteral("key %1").arg(key);
-            if (key == VK_RETURN) {
-                Edit1->setEnabled(false);
-                Button1->setFocus();
+            if (key == KeyReturn) {
+                Edit1->SetEnabled(false);
+                Button1->SetFocus();
             }
         });
         Label1 = label({ 300, 300, 0, 0 }, QStringLiteral("Étiquette"));
@@ -46,7 +46,7 @@ public:
         visibleInShow = Visible();
         log << "FormShow";
         if (focusInShow)
-            focusInShow->setFocus();
+            focusInShow->SetFocus();
     }
     void FormPaint() override { log << "FormPaint"; }
     void FormMouseDown(int X, int Y) override { presses << QPoint(X, Y); }
@@ -122,8 +122,8 @@ private slots:
     void repaintIsDeferredAndMerged()
     {
         page->Show();
-        page->PaintBox2->setVisible(false);
-        page->PaintBox2->setVisible(true);
+        page->PaintBox2->SetVisible(false);
+        page->PaintBox2->SetVisible(true);
         QCOMPARE(page->repaintCount(), 0);
         QTRY_COMPARE(page->repaintCount(), 1);
     }
@@ -137,7 +137,7 @@ private slots:
         page->Canvas.SetPixel(450, 50, clRed);
         page->Canvas.SetPixel(700, 400, clRed);
         page->log.clear();
-        page->PaintBox2->setVisible(false);
+        page->PaintBox2->SetVisible(false);
         page->flushRepaint();
         // Only the hidden box's area was repainted: the form handler ran, no box handler met it.
         QCOMPARE(page->log, QStringList { "FormPaint" });
@@ -148,15 +148,15 @@ private slots:
 
     void focusMovesAreIgnoredOnHiddenOrDisabledPages()
     {
-        other->Button1->setFocus();
+        other->Button1->SetFocus();
         QCOMPARE(other->focusedControl(), nullptr);
         showActive(page);
-        other->Button2->setFocus();
+        other->Button2->SetFocus();
         QCOMPARE(page->focusedControl(), nullptr);
-        page->Button2->setFocus();
+        page->Button2->SetFocus();
         QCOMPARE(page->focusedControl(), page->Button2);
         page->Disable();
-        page->Button1->setFocus();
+        page->Button1->SetFocus();
         QVERIFY(page->focusedControl() != page->Button1);
         page->Enable();
     }
@@ -178,23 +178,23 @@ private slots:
     {
         QFETCH(bool, hide);
         showActive(page);
-        page->Button1->setFocus();
+        page->Button1->SetFocus();
         if (hide)
-            page->Button1->setVisible(false);
+            page->Button1->SetVisible(false);
         else
-            page->Button1->setEnabled(false);
+            page->Button1->SetEnabled(false);
         QCOMPARE(page->focusedControl(), nullptr);
         // A second Enter must press nothing.
         QTest::keyClick(TPageWindow::course(), Qt::Key_Return);
         QVERIFY(page->log.filter("Button").isEmpty());
-        page->Button1->setVisible(true);
-        page->Button1->setEnabled(true);
+        page->Button1->SetVisible(true);
+        page->Button1->SetEnabled(true);
     }
 
     void defocusControl()
     {
         showActive(page);
-        page->Button2->setFocus();
+        page->Button2->SetFocus();
         page->DefocusControl();
         QCOMPARE(page->focusedControl(), nullptr);
     }
@@ -210,7 +210,7 @@ private slots:
     {
         QFETCH(int, key);
         showActive(page);
-        page->Button2->setFocus();
+        page->Button2->SetFocus();
         QTest::keyClick(page->Button2, Qt::Key(key));
         QCOMPARE(page->log.filter("Button"), QStringList { "Button2" });
     }
@@ -225,14 +225,14 @@ private slots:
     {
         QFETCH(int, key);
         showActive(page);
-        page->Edit1->setFocus();
+        page->Edit1->SetFocus();
         QTest::keyClicks(page->Edit1, QStringLiteral("ab"));
         QTest::keyClick(page->Edit1, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(page->focusedControl(), page->Button1);
         QVERIFY(page->log.filter("Button").isEmpty());
         QCOMPARE(page->log.filter("key").last(), QStringLiteral("key 13"));
         QCOMPARE(page->Edit1->text(), QStringLiteral("ab"));
-        page->Edit1->setEnabled(true);
+        page->Edit1->SetEnabled(true);
     }
 
     void mousePressesReachThePageInPagePixels_data()
@@ -259,14 +259,14 @@ private slots:
         TPageWindow* w = TPageWindow::course();
         w->resize(int(800 * scale), int(553 * scale));
         showActive(page);
-        page->PaintBox1->setEnabled(paintBoxEnabled);
+        page->PaintBox1->SetEnabled(paintBoxEnabled);
         QPoint screen(int(at.x() * scale + scale / 2), int(at.y() * scale + scale / 2));
         QWidget* target = page->childAt(screen);
         QTest::mouseClick(target ? target : page, Qt::MouseButton(mouseButton), {}, target ? target->mapFrom(page, screen) : screen);
         QCOMPARE(page->presses.size(), reachesPage ? 1 : 0);
         if (reachesPage)
             QCOMPARE(page->presses.first(), at);
-        page->PaintBox1->setEnabled(true);
+        page->PaintBox1->SetEnabled(true);
         w->resize(800, 553);
     }
 
@@ -280,7 +280,7 @@ private slots:
         QTest::keyClick(page, Qt::Key_Return);
         QCOMPARE(page->presses, (QList<QPoint> { QPoint(410, 277) }));
         // An arrow that a focused control leaves unhandled does not move the pointer.
-        page->Button1->setFocus();
+        page->Button1->SetFocus();
         QTest::keyClick(page->Button1, Qt::Key_Left);
         QCOMPARE(page->keyboardPointer(), QPoint(410, 277));
         page->setKeyboardPointer(false);
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(g->itemIndex(), 2);
         QCOMPARE(clicks, 2);
         // A disabled group keeps its mark and takes no choice.
-        g->setEnabled(false);
+        g->SetEnabled(false);
         g->choose(4);
         QCOMPARE(g->itemIndex(), 2);
         QVERIFY(g->button(2)->isChecked());
@@ -352,7 +352,7 @@ private slots:
         l->setItemIndex(-1);
         QCOMPARE(clicks, 0);
         QCOMPARE(l->itemIndex(), -1);
-        l->setFocus();
+        l->SetFocus();
         l->setItemIndex(0);
         QTest::keyClick(l, Qt::Key_Down);
         QCOMPARE(l->itemIndex(), 1);
@@ -362,11 +362,11 @@ private slots:
     void timerKeepsTickingOnAHiddenPage()
     {
         page->Show();
-        page->Timer1->setEnabled(true);
+        page->Timer1->SetEnabled(true);
         page->Hide();
         page->Timer1->fire();
         QCOMPARE(page->ticks, 1);
-        page->Timer1->setEnabled(false);
+        page->Timer1->SetEnabled(false);
         page->Timer1->fire();
         QCOMPARE(page->ticks, 1);
     }
@@ -437,7 +437,7 @@ private slots:
         page->invalidate(picture->bounds());
         page->flushRepaint();
         QVERIFY(picture->showsSharp());
-        picture->setVisible(false);
+        picture->SetVisible(false);
         QVERIFY(!picture->showsSharp());
     }
 

@@ -113,19 +113,19 @@ private slots:
         QFETCH(QString, feedback);
         openLune1();
         TFormLune1* p = FormLune1;
-        QVERIFY(!p->Memo3->isVisible());
-        QVERIFY(!p->RadioGroup2->isVisible());
+        QVERIFY(!p->Memo3->Visible());
+        QVERIFY(!p->RadioGroup2->Visible());
         // The keyboard is where the pupil must answer, before and after the first choice.
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
         p->RadioGroup1->choose(choice);
         QCOMPARE(p->focusedControl(), p->RadioGroup2);
         QCOMPARE(p->Memo3->line(0), feedback);
         QCOMPARE(p->Memo3->line(1), QStringLiteral("Quel est le nombre de jours nécessaires à cette révolution ?"));
-        QVERIFY(p->Memo3->isVisible() && p->Memo3->isEnabled());
-        QVERIFY(p->RadioGroup2->isVisible() && p->RadioGroup2->isEnabled());
+        QVERIFY(p->Memo3->Visible() && p->Memo3->Enabled());
+        QVERIFY(p->RadioGroup2->Visible() && p->RadioGroup2->Enabled());
         QCOMPARE(p->RadioGroup2->itemIndex(), -1);
-        QVERIFY(!p->RadioGroup1->isEnabled());
-        QVERIFY(!p->ButtonSuite->isEnabled());
+        QVERIFY(!p->RadioGroup1->Enabled());
+        QVERIFY(!p->ButtonSuite->Enabled());
         // The first group is answered once: another click changes nothing.
         p->RadioGroup1->choose((choice + 1) % 4);
         QCOMPARE(p->Memo3->line(0), feedback);
@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(p->Memo4->line(0), feedback);
         QCOMPARE(p->Memo4->line(1),
             QStringLiteral("Cette période, appelée période SIDERALE de la lune, est plus précisement 27,32 jours en moyenne."));
-        QVERIFY(p->Memo4->isVisible() && p->Memo4->isEnabled());
-        QVERIFY(p->RadioGroup2->isEnabled());
-        QVERIFY(p->ButtonSuite->isEnabled());
+        QVERIFY(p->Memo4->Visible() && p->Memo4->Enabled());
+        QVERIFY(p->RadioGroup2->Enabled());
+        QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
     }
 
@@ -170,18 +170,18 @@ private slots:
         openLune2();
         runLunation(41);
         box(0)->setText(QStringLiteral("croissant"));
-        box(0)->typeKey(VK_RETURN);
+        box(0)->typeKey(KeyReturn);
         FormLune2->ButtonPreced->press();
         TFormLune1* p1 = FormLune1;
         QCOMPARE(shownPage(), p1);
-        QVERIFY(p1->RadioGroup1->isEnabled());
+        QVERIFY(p1->RadioGroup1->Enabled());
         QCOMPARE(p1->RadioGroup1->itemIndex(), -1);
-        QVERIFY(!p1->RadioGroup2->isVisible() && !p1->RadioGroup2->isEnabled());
+        QVERIFY(!p1->RadioGroup2->Visible() && !p1->RadioGroup2->Enabled());
         QCOMPARE(p1->RadioGroup2->itemIndex(), -1);
-        QVERIFY(!p1->Memo3->isVisible() && !p1->Memo4->isVisible());
+        QVERIFY(!p1->Memo3->Visible() && !p1->Memo4->Visible());
         QCOMPARE(p1->Memo3->line(0), QString());
         QCOMPARE(p1->Memo4->line(0), QString());
-        QVERIFY(!p1->ButtonSuite->isEnabled());
+        QVERIFY(!p1->ButtonSuite->Enabled());
 
         p1->RadioGroup1->choose(2);
         p1->RadioGroup2->choose(2);
@@ -189,17 +189,17 @@ private slots:
         TFormLune2* p2 = FormLune2;
         QCOMPARE(shownPage(), p2);
         // Reached with PRECEDENT then SUIVANT: Retour is cleared, so PRECEDENT is open again.
-        QVERIFY(p2->ButtonPreced->isEnabled());
-        QVERIFY(!p2->ButtonSuite->isEnabled());
-        QVERIFY(p2->ButtonAide->isEnabled());
-        QVERIFY(p2->Button1->isEnabled());
+        QVERIFY(p2->ButtonPreced->Enabled());
+        QVERIFY(!p2->ButtonSuite->Enabled());
+        QVERIFY(p2->ButtonAide->Enabled());
+        QVERIFY(p2->Button1->Enabled());
         QCOMPARE(p2->focusedControl(), p2->Button1);
-        QVERIFY(!p2->Timer1->enabled());
+        QVERIFY(!p2->Timer1->Enabled());
         for (TControl* c : std::initializer_list<TControl*> { p2->PaintBox1, p2->Image1, p2->Image2, p2->Memo2, p2->Button2,
                  p2->Memo3, p2->PaintBox2, p2->Memo4 })
-            QVERIFY(!c->widget()->isVisible());
+            QVERIFY(!c->Visible());
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(!box(i)->isVisible() && !box(i)->isEnabled());
+            QVERIFY(!box(i)->Visible() && !box(i)->Enabled());
             QCOMPARE(box(i)->text(), QString());
         }
         QCOMPARE(p2->Memo4->lines(), (QStringList { QString(), QString() }));
@@ -253,9 +253,9 @@ private slots:
                 if (pixel(p) != clNavy)
                     QFAIL(qPrintable(QStringLiteral("sky pixel (%1,%2) is %3").arg(x).arg(y).arg(colourName(pixel(p)))));
             }
-        QCOMPARE(FormLune2->Timer1->enabled(), ticks < 41);
+        QCOMPARE(FormLune2->Timer1->Enabled(), ticks < 41);
         // AIDE stays locked from the start of the lunation until the names are done.
-        QVERIFY(!FormLune2->ButtonAide->isEnabled());
+        QVERIFY(!FormLune2->ButtonAide->Enabled());
     }
 
     void pausesKeepThePreviousPicture_data()
@@ -315,7 +315,7 @@ private slots:
         QFETCH(TColor, colour);
         openLune2();
         runLunation(41);
-        QVERIFY(FormLune2->PaintBox2->isVisible());
+        QVERIFY(FormLune2->PaintBox2->Visible());
         QCOMPARE(colourName(pixel(where)), colourName(colour));
         // The new moon's cell is dark from one divider to the next.
         for (int y = 352; y <= 388; ++y)
@@ -405,32 +405,32 @@ private slots:
         openLune2();
         runLunation(41);
         TFormLune2* p = FormLune2;
-        QVERIFY(box(0)->isEnabled());
+        QVERIFY(box(0)->Enabled());
         QCOMPARE(p->focusedControl(), box(0));
-        QVERIFY(!p->ButtonAide->isEnabled());
+        QVERIFY(!p->ButtonAide->Enabled());
         for (const QString& answer : typed) {
             TEdit* open = nullptr;
             for (int i = 0; i < 4 && !open; ++i)
-                if (box(i)->isEnabled())
+                if (box(i)->Enabled())
                     open = box(i);
             QVERIFY2(open, qPrintable(QStringLiteral("no box waits for \"%1\"").arg(answer)));
             open->setText(answer);
             // Ordinary keys only edit the text.
             open->typeKey('A');
             open->setText(answer);
-            open->typeKey(VK_RETURN);
+            open->typeKey(KeyReturn);
         }
         QCOMPARE(p->Memo4->line(0), line0);
         QCOMPARE(p->Memo4->line(1), line1);
         QCOMPARE(p->Memo4->font().color, red ? clRed : clBlack);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(box(i)->text(), boxes[i]);
-            QVERIFY(box(i)->isVisible());
-            QCOMPARE(box(i)->isEnabled(), i == next);
+            QVERIFY(box(i)->Visible());
+            QCOMPARE(box(i)->Enabled(), i == next);
         }
         const bool done = next < 0;
-        QCOMPARE(p->ButtonSuite->isEnabled(), done);
-        QCOMPARE(p->ButtonAide->isEnabled(), done);
+        QCOMPARE(p->ButtonSuite->Enabled(), done);
+        QCOMPARE(p->ButtonAide->Enabled(), done);
         QCOMPARE(p->focusedControl(), done ? static_cast<TControl*>(p->ButtonSuite) : box(next));
     }
 
@@ -445,7 +445,7 @@ private slots:
         QFETCH(int, ticksBeforeLeaving);
         openLune2();
         runLunation(ticksBeforeLeaving);
-        QVERIFY(!FormLune2->ButtonAide->isEnabled());
+        QVERIFY(!FormLune2->ButtonAide->Enabled());
         FormLune2->ButtonMenu->press();
         QCOMPARE(shownPage(), FormMenu);
         QWidget* menuFocus = TPageWindow::course()->focusWidget();
@@ -453,9 +453,9 @@ private slots:
         // revealed, but the focus stays where the pupil is.
         for (int i = ticksBeforeLeaving; i < 41; ++i)
             FormLune2->Timer1->fire();
-        QVERIFY(!FormLune2->Timer1->enabled());
-        QVERIFY(FormLune2->Edit1->isEnabled() && FormLune2->Edit1->isVisible());
-        QVERIFY(FormLune2->Memo3->isVisible());
+        QVERIFY(!FormLune2->Timer1->Enabled());
+        QVERIFY(FormLune2->Edit1->Enabled() && FormLune2->Edit1->Visible());
+        QVERIFY(FormLune2->Memo3->Visible());
         QCOMPARE(TPageWindow::course()->focusWidget(), menuFocus);
         QCOMPARE(shownPage(), FormMenu);
 
@@ -465,9 +465,9 @@ private slots:
         FormLune1->ButtonSuite->press();
         TFormLune2* p = FormLune2;
         QCOMPARE(shownPage(), p);
-        QVERIFY(p->ButtonAide->isEnabled());
-        QVERIFY(!p->Timer1->enabled());
-        QVERIFY(!p->Edit1->isVisible() && !p->Edit1->isEnabled());
+        QVERIFY(p->ButtonAide->Enabled());
+        QVERIFY(!p->Timer1->Enabled());
+        QVERIFY(!p->Edit1->Visible() && !p->Edit1->Enabled());
         // The next lunation starts again from the full moon.
         runLunation(1);
         QCOMPARE(pixel({ 117, 100 }), clWhite);

@@ -29,7 +29,7 @@ TForm* shownPage()
 void type(TEdit* box, const QString& text)
 {
     box->setText(text);
-    box->typeKey(VK_RETURN);
+    box->typeKey(KeyReturn);
 }
 
 const QString Planete = QStringLiteral("Tu ne donnes pas correctement le nom  d'une planète.");
@@ -64,9 +64,9 @@ class TestPlan12 : public QObject {
     void runTrail()
     {
         FormPlan1->Button1->press();
-        for (int tick = 0; tick < 100 && FormPlan1->Timer1->enabled(); ++tick)
+        for (int tick = 0; tick < 100 && FormPlan1->Timer1->Enabled(); ++tick)
             FormPlan1->Timer1->fire();
-        QVERIFY(!FormPlan1->Timer1->enabled());
+        QVERIFY(!FormPlan1->Timer1->Enabled());
     }
 
     // Works page 1 through with the given answers, then moves on to page 2.
@@ -78,7 +78,7 @@ class TestPlan12 : public QObject {
             type(FormPlan1->Edit1, a);
         for (const QString& a : box2)
             type(FormPlan1->Edit2, a);
-        QVERIFY(FormPlan1->ButtonSuite->isEnabled());
+        QVERIFY(FormPlan1->ButtonSuite->Enabled());
         FormPlan1->ButtonSuite->press();
         QCOMPARE(shownPage(), FormPlan2);
     }
@@ -110,12 +110,12 @@ private slots:
         QCOMPARE(c.Pixel(102, 122), clWhite); // the first star
         QCOMPARE(c.Pixel(230, 418), clWhite); // the last star
         QCOMPARE(c.Pixel(0, 174), clNavy);
-        QVERIFY(FormPlan1->Button1->isEnabled());
-        QVERIFY(FormPlan1->ButtonAide->isEnabled());
+        QVERIFY(FormPlan1->Button1->Enabled());
+        QVERIFY(FormPlan1->ButtonAide->Enabled());
 
         FormPlan1->Button1->press();
-        QVERIFY(!FormPlan1->Button1->isEnabled());
-        QVERIFY(!FormPlan1->ButtonAide->isEnabled());
+        QVERIFY(!FormPlan1->Button1->Enabled());
+        QVERIFY(!FormPlan1->ButtonAide->Enabled());
         for (int k = 0; k < 10; ++k)
             FormPlan1->Timer1->fire();
         QCOMPARE(c.Pixel(0, 174), clYellow); // both trails start on the left edge
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(c.Pixel(90, 208), clYellow);
         QCOMPARE(c.Pixel(0, 174), clNavy);
 
-        for (int tick = 0; tick < 100 && FormPlan1->Timer1->enabled(); ++tick)
+        for (int tick = 0; tick < 100 && FormPlan1->Timer1->Enabled(); ++tick)
             FormPlan1->Timer1->fire();
         QCOMPARE(c.Pixel(81, 201), clYellow); // the loop closes just above where it began
         QCOMPARE(c.Pixel(90, 203), clYellow); // the first trail goes on past the loop
@@ -142,12 +142,33 @@ private slots:
         QCOMPARE(c.Pixel(306, 357), clWhite);
 
         // The end of the animation asks for the first name; the second box waits its turn.
-        QVERIFY(FormPlan1->Memo2->isVisible() && FormPlan1->Memo2->isEnabled());
-        QVERIFY(FormPlan1->Edit1->isVisible() && FormPlan1->Edit1->isEnabled());
-        QVERIFY(FormPlan1->Edit2->isVisible() && !FormPlan1->Edit2->isEnabled());
+        QVERIFY(FormPlan1->Memo2->Visible() && FormPlan1->Memo2->Enabled());
+        QVERIFY(FormPlan1->Edit1->Visible() && FormPlan1->Edit1->Enabled());
+        QVERIFY(FormPlan1->Edit2->Visible() && !FormPlan1->Edit2->Enabled());
         QCOMPARE(FormPlan1->focusedControl(), FormPlan1->Edit1);
-        QVERIFY(!FormPlan1->ButtonAide->isEnabled());
-        QVERIFY(!FormPlan1->ButtonSuite->isEnabled());
+        QVERIFY(!FormPlan1->ButtonAide->Enabled());
+        QVERIFY(!FormPlan1->ButtonSuite->Enabled());
+    }
+
+    void closingTheHelpLeavesTheTrails()
+    {
+        openPlan1();
+        runTrail();
+        const auto yellow = [] {
+            int n = 0;
+            for (int y = 120; y < 420; ++y)
+                for (int x = 0; x < 300; ++x)
+                    n += FormPlan1->Canvas.Pixel(x, y) == clYellow;
+            return n;
+        };
+        const int trails = yellow();
+        QVERIFY(trails > 70);
+        FormAide->Show();
+        FormAide->pageWindow()->close();
+        FormPlan1->flushRepaint();
+        QCoreApplication::processEvents();
+        QVERIFY(!FormAide->Visible());
+        QCOMPARE(yellow(), trails);
     }
 
     void inferiorPlanetsAndSecondChances_data()
@@ -199,24 +220,24 @@ private slots:
         QFETCH(QStringList, replies);
         openPlan1();
         runTrail();
-        QVERIFY(!FormPlan1->Label2->isVisible());
+        QVERIFY(!FormPlan1->Label2->Visible());
 
         int reply = 0;
         for (TEdit* box : { FormPlan1->Edit1, FormPlan1->Edit2 }) {
             for (const QString& a : box == FormPlan1->Edit1 ? box1 : box2) {
-                QVERIFY2(box->isEnabled(), qPrintable(a));
-                QVERIFY(!FormPlan1->ButtonSuite->isEnabled());
-                QVERIFY(!FormPlan1->ButtonAide->isEnabled());
+                QVERIFY2(box->Enabled(), qPrintable(a));
+                QVERIFY(!FormPlan1->ButtonSuite->Enabled());
+                QVERIFY(!FormPlan1->ButtonAide->Enabled());
                 type(box, a);
-                QVERIFY(FormPlan1->Label2->isVisible());
+                QVERIFY(FormPlan1->Label2->Visible());
                 QCOMPARE(FormPlan1->Label2->caption(), replies.value(reply++));
                 if (FormPlan1->Label2->caption().endsWith(Recommence)) {
                     // The second chance: the same box, emptied, ready for the next try.
-                    QVERIFY(box->isEnabled());
+                    QVERIFY(box->Enabled());
                     QCOMPARE(box->text(), QString());
                     QCOMPARE(FormPlan1->focusedControl(), box);
                 } else {
-                    QVERIFY(!box->isEnabled());
+                    QVERIFY(!box->Enabled());
                     QCOMPARE(box->text(), a);
                 }
             }
@@ -224,10 +245,10 @@ private slots:
         QCOMPARE(reply, replies.size());
 
         // The page is done: both boxes stay in sight, closed, and SUIVANT takes the focus.
-        QVERIFY(!FormPlan1->Edit1->isEnabled() && !FormPlan1->Edit2->isEnabled());
-        QVERIFY(FormPlan1->Edit2->isVisible());
-        QVERIFY(FormPlan1->ButtonSuite->isEnabled());
-        QVERIFY(FormPlan1->ButtonAide->isEnabled());
+        QVERIFY(!FormPlan1->Edit1->Enabled() && !FormPlan1->Edit2->Enabled());
+        QVERIFY(FormPlan1->Edit2->Visible());
+        QVERIFY(FormPlan1->ButtonSuite->Enabled());
+        QVERIFY(FormPlan1->ButtonAide->Enabled());
         QCOMPARE(FormPlan1->focusedControl(), FormPlan1->ButtonSuite);
     }
 
@@ -285,9 +306,9 @@ private slots:
         FormPlan2->flushRepaint();
 
         QCOMPARE(FormPlan2->Memo4->line(3), opening);
-        QVERIFY(FormPlan2->ButtonPreced->isEnabled());
-        QVERIFY(!FormPlan2->ButtonSuite->isEnabled());
-        QVERIFY(!FormPlan2->ButtonAide->isEnabled());
+        QVERIFY(FormPlan2->ButtonPreced->Enabled());
+        QVERIFY(!FormPlan2->ButtonSuite->Enabled());
+        QVERIFY(!FormPlan2->ButtonAide->Enabled());
         QCOMPARE(FormPlan2->focusedControl(), FormPlan2->Edit2);
         for (QWidget* later : std::initializer_list<QWidget*> { FormPlan2->Label5, FormPlan2->Memo1, FormPlan2->Memo2,
                  FormPlan2->Edit1, FormPlan2->Label4, FormPlan2->PaintBox1, FormPlan2->Label2, FormPlan2->Label3 })
@@ -295,16 +316,16 @@ private slots:
         QCOMPARE(FormPlan2->Canvas.Pixel(140, 410), clWhite);
 
         type(FormPlan2->Edit2, list);
-        QVERIFY(!FormPlan2->Edit2->isEnabled());
-        QVERIFY(FormPlan2->Label5->isVisible());
+        QVERIFY(!FormPlan2->Edit2->Enabled());
+        QVERIFY(FormPlan2->Label5->Visible());
         QCOMPARE(FormPlan2->Label5->caption(), count);
         QCOMPARE(FormPlan2->Memo1->line(0), sentence);
-        QVERIFY(FormPlan2->Memo1->isVisible() && FormPlan2->Memo2->isVisible());
-        QVERIFY(FormPlan2->Label2->isVisible() && FormPlan2->Label3->isVisible());
-        QVERIFY(FormPlan2->Edit1->isVisible() && FormPlan2->Edit1->isEnabled());
+        QVERIFY(FormPlan2->Memo1->Visible() && FormPlan2->Memo2->Visible());
+        QVERIFY(FormPlan2->Label2->Visible() && FormPlan2->Label3->Visible());
+        QVERIFY(FormPlan2->Edit1->Visible() && FormPlan2->Edit1->Enabled());
         QCOMPARE(FormPlan2->focusedControl(), FormPlan2->Edit1);
-        QVERIFY(!FormPlan2->ButtonAide->isEnabled());
-        QVERIFY(!FormPlan2->ButtonSuite->isEnabled());
+        QVERIFY(!FormPlan2->ButtonAide->Enabled());
+        QVERIFY(!FormPlan2->ButtonSuite->Enabled());
 
         // The two orbits about the Sun, on their sky.
         FormPlan2->flushRepaint();
@@ -339,13 +360,13 @@ private slots:
         QFETCH(QString, verdict);
         toPlan2({ "mercure" }, { "venus" });
         type(FormPlan2->Edit2, QStringLiteral("mars"));
-        QVERIFY(!FormPlan2->Label4->isVisible());
+        QVERIFY(!FormPlan2->Label4->Visible());
         type(FormPlan2->Edit1, copy);
-        QVERIFY(FormPlan2->Label4->isVisible());
+        QVERIFY(FormPlan2->Label4->Visible());
         QCOMPARE(FormPlan2->Label4->caption(), verdict);
-        QVERIFY(!FormPlan2->Edit1->isEnabled());
-        QVERIFY(FormPlan2->ButtonAide->isEnabled());
-        QVERIFY(FormPlan2->ButtonSuite->isEnabled());
+        QVERIFY(!FormPlan2->Edit1->Enabled());
+        QVERIFY(FormPlan2->ButtonAide->Enabled());
+        QVERIFY(FormPlan2->ButtonSuite->Enabled());
         QCOMPARE(FormPlan2->focusedControl(), FormPlan2->ButtonSuite);
     }
 
@@ -361,9 +382,9 @@ private slots:
 
         // Every question is asked again.
         QCOMPARE(FormPlan2->Memo4->line(3), QStringLiteral("Cite à nouveau des planètes supérieures :"));
-        QVERIFY(!FormPlan2->ButtonPreced->isEnabled());
-        QVERIFY(!FormPlan2->ButtonAide->isEnabled());
-        QVERIFY(FormPlan2->Edit2->isEnabled());
+        QVERIFY(!FormPlan2->ButtonPreced->Enabled());
+        QVERIFY(!FormPlan2->ButtonAide->Enabled());
+        QVERIFY(FormPlan2->Edit2->Enabled());
         QCOMPARE(FormPlan2->Edit2->text(), QString());
         QVERIFY(FormPlan2->Memo1->isHidden() && FormPlan2->Edit1->isHidden() && FormPlan2->Label4->isHidden());
         QCOMPARE(FormPlan2->Memo1->line(0), QString());
@@ -375,7 +396,7 @@ private slots:
         QCOMPARE(FormPlan2->Memo1->line(0), sentence + Oublie);
         type(FormPlan2->Edit1, QStringLiteral("visible n'importe quand la nuit"));
         QCOMPARE(FormPlan2->Label4->caption(), QStringLiteral("OUI."));
-        QVERIFY(FormPlan2->ButtonSuite->isEnabled());
+        QVERIFY(FormPlan2->ButtonSuite->Enabled());
 
         // Page 1 forgets the names when it is shown again.
         toPlan2({ "mercure" }, { "venus" });
@@ -392,20 +413,20 @@ private slots:
         QCOMPARE(shownPage(), FormMenu);
 
         // The animation ends on the hidden page: its step is carried out, the focus stays put.
-        QVERIFY(FormPlan1->Timer1->enabled());
-        for (int tick = 0; tick < 100 && FormPlan1->Timer1->enabled(); ++tick)
+        QVERIFY(FormPlan1->Timer1->Enabled());
+        for (int tick = 0; tick < 100 && FormPlan1->Timer1->Enabled(); ++tick)
             FormPlan1->Timer1->fire();
-        QVERIFY(!FormPlan1->Timer1->enabled());
-        QVERIFY(FormPlan1->Edit1->isVisible() && FormPlan1->Edit1->isEnabled());
+        QVERIFY(!FormPlan1->Timer1->Enabled());
+        QVERIFY(FormPlan1->Edit1->Visible() && FormPlan1->Edit1->Enabled());
         QCOMPARE(FormPlan1->focusedControl(), nullptr);
         QCOMPARE(shownPage(), FormMenu);
 
         FormMenu->Button4->press();
         QCOMPARE(shownPage(), FormPlan1);
         FormPlan1->flushRepaint();
-        QVERIFY(FormPlan1->Button1->isEnabled());
-        QVERIFY(FormPlan1->ButtonAide->isEnabled());
-        QVERIFY(!FormPlan1->ButtonSuite->isEnabled());
+        QVERIFY(FormPlan1->Button1->Enabled());
+        QVERIFY(FormPlan1->ButtonAide->Enabled());
+        QVERIFY(!FormPlan1->ButtonSuite->Enabled());
         QVERIFY(FormPlan1->Memo2->isHidden() && FormPlan1->Edit1->isHidden() && FormPlan1->Edit2->isHidden());
         QVERIFY(FormPlan1->Label2->isHidden());
         QCOMPARE(FormPlan1->Edit1->text(), QString());
@@ -414,10 +435,10 @@ private slots:
 
         // Leaving while the names are awaited (AIDE locked) also finds AIDE free on return.
         runTrail();
-        QVERIFY(!FormPlan1->ButtonAide->isEnabled());
+        QVERIFY(!FormPlan1->ButtonAide->Enabled());
         FormPlan1->ButtonMenu->press();
         FormMenu->Button4->press();
-        QVERIFY(FormPlan1->ButtonAide->isEnabled());
+        QVERIFY(FormPlan1->ButtonAide->Enabled());
         FormPlan1->flushRepaint();
         // The trail starts again from its first point.
         FormPlan1->Button1->press();

@@ -91,7 +91,7 @@ class TestAide : public QObject {
     {
         if (FormAide->Visible())
             closeHelp();
-        QVERIFY(aideButton->isEnabled());
+        QVERIFY(aideButton->Enabled());
         aideButton->press();
         QVERIFY(FormAide->Visible());
     }
@@ -120,9 +120,9 @@ private slots:
         openHelp();
         QCOMPARE(FormAide->pageWindow()->windowTitle(), QStringLiteral("AIDE"));
         QCOMPARE(FormAide->Label1->caption(), QStringLiteral("Clique sur le mot qui t'intéresse."));
-        QVERIFY(FormAide->Label1->isVisible());
-        QVERIFY(!FormAide->Memo1->isVisible());
-        QVERIFY(FormAide->Memo2->isVisible());
+        QVERIFY(FormAide->Label1->Visible());
+        QVERIFY(!FormAide->Memo1->Visible());
+        QVERIFY(FormAide->Memo2->Visible());
         QVERIFY(FormAide->Memo2->isReadOnly());
         QCOMPARE(FormAide->Memo2->lineCount(), AreaLines);
         QCOMPARE(FormAide->Memo3->line(0), QStringLiteral("NFORMATION IMPORTANTE"));
@@ -264,12 +264,15 @@ private slots:
         FormAide->ListBox1->setCurrentRow(2);
         lessonPage->flushRepaint();
         const int repaints = lessonPage->repaintCount();
+        // A mark drawn while the help was open stays: closing the help runs no paint handler.
+        lessonPage->Canvas.SetPixel(5, 5, clRed);
         closeHelp();
         lessonPage->flushRepaint();
-        QCOMPARE(lessonPage->repaintCount(), repaints + 1);
+        QCOMPARE(lessonPage->repaintCount(), repaints);
+        QCOMPARE(lessonPage->Canvas.Pixel(5, 5), clRed);
         QCOMPARE(TPageWindow::course()->topPage(), lessonPage);
         QVERIFY(lessonPage->Enabled());
-        QVERIFY(aideButton->isVisible());
+        QVERIFY(aideButton->Visible());
     }
 };
 

@@ -31,7 +31,7 @@ const TModule Modules[] = {
 void forward(TForm* page)
 {
     TButton* suite = NavButtonOf(page, "SUIVANT");
-    suite->setEnabled(true);
+    suite->SetEnabled(true);
     suite->press();
 }
 
@@ -109,9 +109,9 @@ private slots:
             QCOMPARE(CounterOf(page), QStringLiteral("%1/%2").arg(k).arg(mod.pages));
             TButton* preced = NavButtonOf(page, "PRECEDENT");
             if (k == 1)
-                QVERIFY(!preced || (!preced->isVisible() && !preced->isEnabled()));
+                QVERIFY(!preced || (!preced->Visible() && !preced->Enabled()));
             else
-                QVERIFY(preced->isEnabled());
+                QVERIFY(preced->Enabled());
             TButton* suite = NavButtonOf(page, "SUIVANT");
             QCOMPARE(suite == nullptr, k == mod.pages);
             if (suite)
@@ -123,12 +123,12 @@ private slots:
         TForm* before = shownPage();
         QCOMPARE(before, pages()[size_t(mod.first + mod.pages - 2)]);
         QVERIFY(Retour);
-        QVERIFY(!NavButtonOf(before, "PRECEDENT")->isEnabled());
+        QVERIFY(!NavButtonOf(before, "PRECEDENT")->Enabled());
         QVERIFY(!last->Enabled());
         forward(before);
         QVERIFY(!Retour);
         QCOMPARE(shownPage(), last);
-        QVERIFY(NavButtonOf(last, "PRECEDENT")->isEnabled());
+        QVERIFY(NavButtonOf(last, "PRECEDENT")->Enabled());
     }
 
     void menuFromAnyPageRenewsTheSharedState()
@@ -169,7 +169,7 @@ private slots:
         FormMenu->Button3->press();
         TForm* page = shownPage();
         TButton* aide = NavButtonOf(page, "AIDE");
-        aide->setFocus();
+        aide->SetFocus();
         aide->press();
         QVERIFY(FormAide->Visible());
         QCOMPARE(shownPage(), page);
@@ -179,7 +179,8 @@ private slots:
         FormAide->pageWindow()->close();
         QVERIFY(!FormAide->Visible());
         page->flushRepaint();
-        QCOMPARE(page->repaintCount(), repaints + 1);
+        // The page comes back as it stood: no paint handler runs.
+        QCOMPARE(page->repaintCount(), repaints);
         QCOMPARE(shownPage(), page);
 
         // Escape closes the help too.

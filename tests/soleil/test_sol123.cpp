@@ -141,13 +141,13 @@ private slots:
                 QCOMPARE(FormSol2->Canvas.Pixel(p.x(), p.y()), clYellow);
         }
         FormSol2->ButtonSuite1->press();
-        QVERIFY(!FormSol2->ButtonSuite1->isEnabled());
-        QVERIFY(!FormSol2->ButtonAide->isEnabled());
+        QVERIFY(!FormSol2->ButtonSuite1->Enabled());
+        QVERIFY(!FormSol2->ButtonAide->Enabled());
         // The two stars by the horizon go round on circles of their own, away from the others:
         // each tick shows them at their new place only, within the sky.
         for (int tick = 1; tick <= 29; ++tick) {
-            QVERIFY(FormSol2->Timer1->enabled());
-            QVERIFY(!FormSol2->Memo2->isVisible());
+            QVERIFY(FormSol2->Timer1->Enabled());
+            QVERIFY(!FormSol2->Memo2->Visible());
             FormSol2->Timer1->fire();
             FormSol2->flushRepaint();
             QCOMPARE(FormSol2->Canvas.Pixel(180, 100), clYellow);
@@ -160,10 +160,10 @@ private slots:
                     QCOMPARE(FormSol2->Canvas.Pixel(before.x(), before.y()), clNavy);
             }
         }
-        QVERIFY(!FormSol2->Timer1->enabled());
-        QVERIFY(FormSol2->Timer2->enabled());
-        QVERIFY(FormSol2->Memo2->isVisible());
-        QVERIFY(!FormSol2->RadioGroup1->isVisible());
+        QVERIFY(!FormSol2->Timer1->Enabled());
+        QVERIFY(FormSol2->Timer2->Enabled());
+        QVERIFY(FormSol2->Memo2->Visible());
+        QVERIFY(!FormSol2->RadioGroup1->Visible());
         // The setting star has moved down and left its starting place; the rising one has come
         // up into the sky from below its edge, where nothing was drawn on the page.
         QCOMPARE(FormSol2->Canvas.Pixel(20, 230), clNavy);
@@ -173,12 +173,12 @@ private slots:
 
         FormSol2->Timer2->fire();
         FormSol2->flushRepaint();
-        QVERIFY(!FormSol2->Timer2->enabled());
-        QVERIFY(FormSol2->ButtonAide->isEnabled());
-        QVERIFY(FormSol2->Memo3->isVisible());
-        QVERIFY(FormSol2->RadioGroup1->isVisible() && FormSol2->RadioGroup1->isEnabled());
+        QVERIFY(!FormSol2->Timer2->Enabled());
+        QVERIFY(FormSol2->ButtonAide->Enabled());
+        QVERIFY(FormSol2->Memo3->Visible());
+        QVERIFY(FormSol2->RadioGroup1->Visible() && FormSol2->RadioGroup1->Enabled());
         QCOMPARE(FormSol2->RadioGroup1->itemIndex(), -1);
-        QVERIFY(!FormSol2->ButtonSuite->isEnabled());
+        QVERIFY(!FormSol2->ButtonSuite->Enabled());
         const QPoint mid = PositionEtoile(Ciel[19], AnglePas(15));
         QCOMPARE(FormSol2->Canvas.Pixel(mid.x(), mid.y()), clYellow);
         QCOMPARE(FormSol2->Canvas.Pixel(180, 100), clYellow);
@@ -221,15 +221,15 @@ private slots:
 
         FormSol2->RadioGroup1->choose(item);
         FormSol2->flushRepaint();
-        QVERIFY(FormSol2->Memo4->isVisible());
+        QVERIFY(FormSol2->Memo4->Visible());
         QStringList shown = FormSol2->Memo4->lines();
         while (shown.size() < 4)
             shown << QString();
         QCOMPARE(shown, feedback);
         QCOMPARE(FormSol2->Canvas.Pixel(far.x(), far.y()), longTrails ? clYellow : clNavy);
         QCOMPARE(markBelowSky(FormSol2), QString());
-        QVERIFY(!FormSol2->RadioGroup1->isEnabled());
-        QVERIFY(FormSol2->ButtonSuite->isEnabled());
+        QVERIFY(!FormSol2->RadioGroup1->Enabled());
+        QVERIFY(FormSol2->ButtonSuite->Enabled());
         QCOMPARE(FormSol2->focusedControl(), FormSol2->ButtonSuite);
         // The answer is final.
         FormSol2->RadioGroup1->choose((item + 1) % 4);
@@ -279,14 +279,14 @@ private slots:
         QVERIFY(FormSol2->Visible());
         FormSol2->flushRepaint();
 
-        QVERIFY(!FormSol2->Timer1->enabled() && !FormSol2->Timer2->enabled());
-        QVERIFY(FormSol2->ButtonAide->isEnabled());
-        QVERIFY(FormSol2->ButtonSuite1->isEnabled());
+        QVERIFY(!FormSol2->Timer1->Enabled() && !FormSol2->Timer2->Enabled());
+        QVERIFY(FormSol2->ButtonAide->Enabled());
+        QVERIFY(FormSol2->ButtonSuite1->Enabled());
         QCOMPARE(FormSol2->focusedControl(), FormSol2->ButtonSuite1);
-        QVERIFY(!FormSol2->ButtonSuite->isEnabled());
-        QCOMPARE(FormSol2->ButtonPreced->isEnabled(), viaMenu);
-        QVERIFY(!FormSol2->Memo2->isVisible() && !FormSol2->Memo3->isVisible() && !FormSol2->Memo4->isVisible());
-        QVERIFY(!FormSol2->RadioGroup1->isVisible() && !FormSol2->RadioGroup1->isEnabled());
+        QVERIFY(!FormSol2->ButtonSuite->Enabled());
+        QCOMPARE(FormSol2->ButtonPreced->Enabled(), viaMenu);
+        QVERIFY(!FormSol2->Memo2->Visible() && !FormSol2->Memo3->Visible() && !FormSol2->Memo4->Visible());
+        QVERIFY(!FormSol2->RadioGroup1->Visible() && !FormSol2->RadioGroup1->Enabled());
         QCOMPARE(FormSol2->RadioGroup1->itemIndex(), -1);
         for (int i = 1; i < FormSol2->Memo4->lineCount(); ++i)
             QCOMPARE(FormSol2->Memo4->line(i), QString());
@@ -309,7 +309,7 @@ private slots:
 
         // And the animation runs again from its start.
         runAnimation(29);
-        QVERIFY(FormSol2->Memo2->isVisible());
+        QVERIFY(FormSol2->Memo2->Visible());
     }
 
     void clicksOnThePhoto_data()
@@ -371,8 +371,8 @@ private slots:
         QFETCH(QList<TColor>, colours);
         QFETCH(bool, done);
         openSol3();
-        QVERIFY(!FormSol3->ButtonSuite->isEnabled());
-        QVERIFY(!FormSol3->Memo2->isVisible() && !FormSol3->Memo3->isVisible());
+        QVERIFY(!FormSol3->ButtonSuite->Enabled());
+        QVERIFY(!FormSol3->Memo2->Visible() && !FormSol3->Memo3->Visible());
         for (const QPoint& p : presses)
             pressAt(p);
 
@@ -381,17 +381,17 @@ private slots:
         QCOMPARE(FormSol3->Memo2->lines().mid(4, 5), memo2);
         QCOMPARE(FormSol3->Memo3->lines().mid(4, 3), memo3);
         const bool poleAnswered = !memo1.at(0).isEmpty();
-        const bool risingAnswered = !memo3.at(0).isEmpty() || FormSol3->Memo3->isVisible();
-        QCOMPARE(FormSol3->Memo2->isVisible(), poleAnswered);
-        QCOMPARE(FormSol3->LabelPol->isVisible(), poleAnswered);
+        const bool risingAnswered = !memo3.at(0).isEmpty() || FormSol3->Memo3->Visible();
+        QCOMPARE(FormSol3->Memo2->Visible(), poleAnswered);
+        QCOMPARE(FormSol3->LabelPol->Visible(), poleAnswered);
         QCOMPARE(FormSol3->LabelPol->caption(),
             poleAnswered ? QStringLiteral("l'étoile polaire se trouve sur l'axe des pôles, on y reviendra")
                          : QString());
         QCOMPARE(
             FormSol3->LabelLev->caption(), risingAnswered ? QStringLiteral("On dit que l'étoile se lève") : QString());
-        QCOMPARE(FormSol3->LabelCou->isVisible(), done);
+        QCOMPARE(FormSol3->LabelCou->Visible(), done);
         QCOMPARE(FormSol3->LabelCou->caption(), done ? QStringLiteral("On dit que l'étoile se couche") : QString());
-        QCOMPARE(FormSol3->ButtonSuite->isEnabled(), done);
+        QCOMPARE(FormSol3->ButtonSuite->Enabled(), done);
         if (done)
             QCOMPARE(FormSol3->focusedControl(), FormSol3->ButtonSuite);
 
@@ -410,7 +410,7 @@ private slots:
         // Showing the page again asks every question afresh on an all-yellow photo.
         openSol3();
         QCOMPARE(FormSol3->Memo1->lines().mid(3), (QStringList { QString(), QString(), QString(), QString() }));
-        QVERIFY(!FormSol3->Memo2->isVisible() && !FormSol3->LabelPol->isVisible());
+        QVERIFY(!FormSol3->Memo2->Visible() && !FormSol3->LabelPol->Visible());
         QCOMPARE(FormSol3->Canvas.Pixel(180, 100), clYellow);
         QCOMPARE(FormSol3->Canvas.Pixel(r.x(), r.y()), clYellow);
         QCOMPARE(FormSol3->Canvas.Pixel(s.x(), s.y()), clYellow);

@@ -327,7 +327,7 @@ void TMonkey::moveInList(TForm* page)
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
     } else {
         note(QStringLiteral("arrow in %1 on %2").arg(describe(l), page->Caption()));
-        l->setFocus();
+        l->SetFocus();
         QTest::keyClick(l, below(2) ? Qt::Key_Down : Qt::Key_Up);
     }
 }
@@ -343,12 +343,12 @@ void TMonkey::typeAnswer(TForm* page)
     bool enter = below(4) != 0;
     note(QStringLiteral("type \"%1\"%2 in %3 on %4").arg(shorten(text), enter ? QStringLiteral(" + Enter") : QString(),
         describe(e), page->Caption()));
-    e->setFocus();
+    e->SetFocus();
     if (text.size() > 100)
         e->insert(text);
     else
         typeText(e, text);
-    if (enter && e->isEnabled())
+    if (enter && e->Enabled())
         QTest::keyClick(e, below(2) ? Qt::Key_Return : Qt::Key_Enter);
 }
 

@@ -1,0 +1,107 @@
+#include "shell/ModulePage.h"
+
+#include "shell/Course.h"
+#include "shell/UnitMenu.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+TButton* navButton(TForm* page, int x, const char* caption, THandler onClick)
+{
+    TButton* b = page->button(QRect(x, 496, 105, 41), QString::fromUtf8(caption), std::move(onClick));
+    b->setHandCursor();
+    return b;
+}
+
+} // namespace
+
+TModulePage::TModulePage(const TModulePageInfo& info)
+    : TForm(info.caption)
+    , info_(info)
+{
+    if (info_.next)
+        ButtonSuite = navButton(this, 64, "SUIVANT", on(&TModulePage::ButtonSuiteClick));
+    if (info_.previous) {
+        ButtonPreced = navButton(this, 256, "PRECEDENT", on(&TModulePage::ButtonPrecedClick));
+    } else if (info_.idlePrecedent) {
+        ButtonPreced = navButton(this, 256, "PRECEDENT", {});
+        ButtonPreced->SetVisible(false);
+        ButtonPreced->SetEnabled(false);
+    }
+    ButtonMenu = navButton(this, 448, "MENU", on(&TModulePage::ButtonMenuClick));
+    ButtonAide = navButton(this, 632, "AIDE", on(&TModulePage::ButtonAideClick));
+    counter_ = label(QRect(750, 520, 0, 0), info_.counter);
+    counter_->setColor(clLime);
+    counter_->setAccessibleName(QStringLiteral("Fiche ") + info_.counter);
+}
+
+void TModulePage::ButtonSuiteClick()
+{
+    if (info_.next)
+        GoForward(this, info_.next());
+}
+
+void TModulePage::ButtonPrecedClick()
+{
+    if (info_.previous)
+        GoBack(this, info_.previous());
+}
+
+void TModulePage::ButtonMenuClick() { GoToMenu(this); }
+
+void TModulePage::ButtonAideClick() { OpenHelp(this); }
+
+void TModulePage::Reveal(std::initializer_list<TControl*> controls)
+{
+    for (TControl* c : controls) {
+        c->SetVisible(true);
+        c->SetEnabled(true);
+    }
+}
+
+void TModulePage::Conceal(std::initializer_list<TControl*> controls)
+{
+    for (TControl* c : controls) {
+        c->SetVisible(false);
+        c->SetEnabled(false);
+    }
+}
+
+void TModulePage::beforeShow()
+{
+    if (info_.previous)
+        ButtonPreced->SetEnabled(!Retour);
+    ButtonAide->SetEnabled(true);
+}
+
+void TModulePage::layoutBuilt()
+{
+    // The row was built before the page's own controls; a pupil tabbing through the page
+    // meets the lesson first and the way out last.
+    std::vector<QWidget*> chain;
+    std::vector<QWidget*> row;
+    for (TButton* b : { ButtonSuite, ButtonPreced, ButtonMenu, ButtonAide }) {
+        if (b) {
+            row.push_back(b);
+            b->raise();
+        }
+    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && std::find(row.begin(), row.end(), w) == row.end())
+            chain.push_back(w);
+    }
+    chain.insert(chain.end(), row.begin(), row.end());
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+TMemo* TModulePage::lessonMemo(QRect r, const QStringList& lines)
+{
+    TMemo* m = memo(r, lines);
+    m->setReadOnly(true);
+    m->setBorder(false);
+    return m;
+}
