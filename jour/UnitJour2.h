@@ -1,11 +1,27 @@
 #pragma once
-// Jour et nuit, page 2 of 11.
+// Jour et nuit, page 2 of 11: four affirmations on polar day and night to tick, then a tropic
+// and a polar circle to recognise from their definitions.
 
 #include "shell/ModulePage.h"
 
 class TFormJour2 : public TModulePage {
 public:
     TFormJour2();
+
+    TMemo* Memo1;
+    TCheckBox* CheckBox1;
+    TCheckBox* CheckBox2;
+    TCheckBox* CheckBox3;
+    TCheckBox* CheckBox4;
+    TBitBtn* BitBtn1;
+    TMemo* Memo2;
+    TRadioGroup* RadioGroup1;
+    TMemo* Memo3;
+    TMemo* Memo4;
+
+    void FormShow() override;
+    void BitBtn1Click();
+    void RadioGroup1Click();
 };
 
 extern TFormJour2* FormJour2;
