@@ -1,15 +1,91 @@
+// Lune, page 9 of 9: the pupil reads how the Moon's shadow makes a solar eclipse and what the true scale is; the Moon module ends here.
 #include "lune/UnitLune9.h"
 
 #include "lune/UnitLune8.h"
 
 TFormLune9* FormLune9 = nullptr;
 
+namespace {
+
+const QStringList Memo1Lines {
+    QStringLiteral("Pendant une éclipse de soleil, la lune se déplace et la"),
+    QStringLiteral("terre tourne : seule une bande de la surface de la terre"),
+    QStringLiteral("voit l'éclipse totale (elle fait en moyenne 200 km de large)."),
+    QStringLiteral("Il y a plus d'éclipses de soleil que d'éclipses de lune,"),
+    QStringLiteral("mais beaucoup moins de personnes peuvent les observer :"),
+    QStringLiteral("pour une personne donnée, une éclipse de soleil est"),
+    QStringLiteral("donc un événement rare."),
+    QStringLiteral("De part et d'autre de la zone non éclairée, le disque du"),
+    QStringLiteral("soleil n'est pas entièrement caché : l'éclipse y est"),
+    QStringLiteral("partielle."),
+    QString(),
+    QStringLiteral("Pour terminer, voici les valeurs qu'il faudrait utiliser"),
+    QStringLiteral("pour respecter l'échelle."),
+};
+
+const QStringList Memo2Lines {
+    QStringLiteral("Prenons pour unité le rayon de la terre (6370 km) : le rayon de la lune vaut alors 1/4 et celui du soleil 100 ;"),
+    QStringLiteral("la distance terre-lune vaut 60 et la distance terre-soleil 24000."),
+    QStringLiteral("Le rayon du soleil est 400 fois plus grand que celui de la lune, mais le soleil est 400 fois plus loin :"),
+    QStringLiteral("c'est pourquoi, vus de la terre, les deux disques paraissent presque de la même taille."),
+    QStringLiteral("Ce ne sont que des valeurs moyennes. Quand le disque de la lune paraît un peu plus grand, l'éclipse"),
+    QStringLiteral("de soleil est totale ; quand la lune est un peu plus loin, on voit le bord du soleil tout autour du"),
+    QStringLiteral("disque noir de la lune : l'éclipse est dite annulaire."),
+    QString(),
+};
+
+} // namespace
+
 TFormLune9::TFormLune9()
     : TModulePage({ .caption = QStringLiteral("Lune_9"), .counter = QStringLiteral("9/9"), .previous = PageRef<FormLune8> })
 {
+    PaintBox1 = paintBox({ 0, 0, 350, 250 }, on(&TFormLune9::PaintBox1Paint));
+    Memo1 = lessonMemo({ 352, 0, 441, 249 }, Memo1Lines);
+    Memo2 = lessonMemo({ 8, 256, 793, 201 }, Memo2Lines);
+    Label2 = label({ 280, 464, 255, 26 }, QStringLiteral("Fin du troisième module."));
+
+    Label2->setFont({ .height = 24, .bold = true, .color = clWhite });
+    Label2->setColor(clBlack);
+    PaintBox1->setAccessibleName(QStringLiteral("Une éclipse de soleil : la lune entre le soleil et la terre, "
+                                                "son cône d'ombre atteint la terre"));
 }
 
 void TFormLune9::FormShow()
 {
+    // Nothing is left to do on the last page but to leave it.
     ButtonMenu->SetFocus();
+}
+
+void TFormLune9::PaintBox1Paint()
+{
+    // The sky's outline keeps whatever pen the last drawing left.
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Brush.setColor(clAqua);
+    Canvas.Rectangle(0, 0, 350, 250);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clBlue);
+    Canvas.Ellipse(180, 120, 220, 160);
+    Canvas.Brush.setColor(clWhite);
+    Canvas.Ellipse(139, 129, 161, 151);
+    // The Sun's right half, closed on the left by the page edge.
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Pen.setColor(clYellow);
+    Canvas.Arc(-40, 90, 40, 190, 0, 190, 0, 90);
+    Canvas.Brush.setColor(clYellow);
+    Canvas.FloodFill(20, 140, clAqua, fsSurface);
+    // The cone's edges touch the Moon's top and bottom and end on the Earth's left edge.
+    Canvas.MoveTo(1, 90);
+    Canvas.LineTo(181, 136);
+    Canvas.MoveTo(1, 190);
+    Canvas.LineTo(181, 142);
+    Canvas.Brush.setColor(clGray);
+    Canvas.FloodFill(170, 140, clAqua, fsSurface);
+    Canvas.Pen.setColor(clBlack);
+    Canvas.Brush.setColor(clBlack);
+    Canvas.MoveTo(200, 120);
+    Canvas.LineTo(200, 160);
+    Canvas.FloodFill(210, 140, clBlue, fsSurface);
+    Canvas.MoveTo(150, 129);
+    Canvas.LineTo(150, 151);
+    Canvas.FloodFill(155, 140, clWhite, fsSurface);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Lune, page 9 of 9.
+// Lune, page 9 of 9: the solar eclipse, its kinds and the true scale; the end of the module.
 
 #include "shell/ModulePage.h"
 
@@ -7,7 +7,13 @@ class TFormLune9 : public TModulePage {
 public:
     TFormLune9();
 
+    TPaintBox* PaintBox1;
+    TMemo* Memo1;
+    TMemo* Memo2;
+    TLabel* Label2;
+
     void FormShow() override;
+    void PaintBox1Paint();
 };
 
 extern TFormLune9* FormLune9;
