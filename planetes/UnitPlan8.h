@@ -1,11 +1,13 @@
 #pragma once
-// Planètes, page 8 of 9.
+// Planètes, page 8 of 9: the ancients' explanation, the deferent and the epicycle.
 
 #include "shell/ModulePage.h"
 
 class TFormPlan8 : public TModulePage {
 public:
     TFormPlan8();
+
+    TMemo* Memo1;
 
     void FormShow() override;
 };
