@@ -1,10 +1,157 @@
+// The pupil reads how the Earth turning on itself and about the Sun accounts for the Sun's
+// path among the stars and for the solar day, and comes to the end of the module.
 #include "soleil/UnitSol10.h"
 
 #include "soleil/UnitSol9.h"
 
 TFormSol10* FormSol10 = nullptr;
 
+namespace {
+
+const QStringList Memo1Lines {
+    QStringLiteral("Pour Copernic, les étoiles et le soleil sont fixes. On sait aujourd'hui que"),
+    QStringLiteral("c'est faux, mais leurs positions relatives ne changent pas à l'échelle"),
+    QStringLiteral("humaine : on peut donc le supposer et dire que la Terre tourne sur elle-même"),
+    QStringLiteral("en 23 heures 56 minutes (vers l'est) et qu'elle parcourt aussi un cercle"),
+    QStringLiteral("(en réalité une ellipse) autour du soleil en 365 jours un quart."),
+    QStringLiteral("Vérifions que cela rend bien compte des observations."),
+    QStringLiteral("Le dessin montre deux positions de la Terre (T1 et T2, en bleu)"),
+    QStringLiteral("à deux moments de l'année. De T1, un observateur voit le soleil (en jaune)"),
+    QStringLiteral("près de l'étoile A ; de T2, il le voit près de l'étoile B."),
+    QStringLiteral("Le soleil semble donc se déplacer parmi les étoiles ; au bout d'un an,"),
+    QStringLiteral("la Terre est revenue en T1 et le soleil se retrouve près de l'étoile A."),
+};
+
+const QStringList Memo2Lines {
+    QStringLiteral("Le mouvement diurne :"),
+    QStringLiteral("un observateur situé sur la Terre en position 1 repère la direction du soleil,"),
+    QStringLiteral("au-dessus d'un arbre par exemple (la flèche)."),
+    QStringLiteral("23 heures 56 minutes plus tard, la Terre a fait un tour sur elle-même,"),
+    QStringLiteral("mais elle s'est déplacée sur son orbite (position 2) :"),
+    QStringLiteral("le soleil n'est plus dans cette direction."),
+    QStringLiteral("La Terre doit encore tourner d'un degré, soit 4 minutes de plus,"),
+    QStringLiteral("pour que le soleil revienne à sa première position."),
+    QStringLiteral("(Sur le dessin, l'angle entre la flèche et la ligne pointillée"),
+    QStringLiteral("est exagéré.)"),
+};
+
+} // namespace
+
 TFormSol10::TFormSol10()
     : TModulePage({ .caption = QStringLiteral("Soleil_10"), .counter = QStringLiteral("10/10"), .previous = PageRef<FormSol9> })
 {
+    PaintBox1 = paintBox({ 0, 0, 200, 250 }, on(&TFormSol10::PaintBox1Paint));
+    Label1 = label({ 147, 27, 0, 0 }, QStringLiteral("A."));
+    Label2 = label({ 2, 50, 0, 0 }, QStringLiteral("B."));
+    Label4 = label({ 55, 220, 0, 0 }, QStringLiteral("T1"));
+    Label5 = label({ 145, 212, 0, 0 }, QStringLiteral("T2"));
+    Label3 = label({ 336, 0, 313, 31 }, QStringLiteral("L'interprétation moderne"));
+    Memo1 = memo({ 200, 40, 601, 417 }, Memo1Lines);
+    ButtonSuite1 = button({ 56, 264, 81, 25 }, QStringLiteral("Suite"), on(&TFormSol10::ButtonSuite1Click));
+    PaintBox2 = paintBox({ 0, 300, 200, 200 }, on(&TFormSol10::PaintBox2Paint));
+    Label7 = label({ 94, 480, 0, 0 }, QStringLiteral("1  2"));
+    Memo2 = lessonMemo({ 200, 264, 593, 177 }, Memo2Lines);
+    Label6 = label({ 288, 456, 249, 26 }, QStringLiteral("Fin du premier module."));
+
+    TFont gras = Font;
+    gras.bold = true;
+    for (TLabel* l : { Label1, Label2, Label4, Label5 }) {
+        l->setFont(gras);
+        l->setColor(clAqua);
+    }
+    Label7->setColor(clAqua);
+    TFont titre = gras;
+    titre.height = 27;
+    titre.color = clFuchsia;
+    Label3->setFont(titre);
+    TFont fin = gras;
+    fin.height = 24;
+    fin.color = clWhite;
+    Label6->setFont(fin);
+    Label6->setColor(clBlack);
+    // The lesson text accepts typing, as it always has; nothing reads what is typed there.
+    Memo1->setBorder(false);
+    PaintBox1->setAccessibleName(QStringLiteral("L'orbite de la Terre autour du soleil, la Terre en T1 et en T2 et les directions des étoiles A et B"));
+    PaintBox2->setAccessibleName(QStringLiteral("La Terre en position 1 et en position 2 sur son orbite, la direction du soleil en pointillé"));
+
+    Conceal({ PaintBox2, Memo2 });
+    Label7->SetVisible(false);
+    Label6->SetVisible(false);
+}
+
+void TFormSol10::FormShow()
+{
+    Conceal({ PaintBox2, Memo2 });
+    Label6->SetVisible(false);
+    ButtonSuite1->SetEnabled(true);
+    ButtonSuite1->SetFocus();
+    Label7->SetVisible(false);
+}
+
+void TFormSol10::PaintBox1Paint()
+{
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Brush.setColor(clAqua);
+    Canvas.Rectangle(0, 0, 200, 250);
+    Canvas.Pen.setColor(clRed);
+    Canvas.Ellipse(20, 75, 180, 225);
+    Canvas.Pen.setColor(clBlack);
+    // From T1 towards A, with its head.
+    Canvas.MoveTo(63, 219);
+    Canvas.LineTo(154, 50);
+    Canvas.LineTo(150, 52);
+    Canvas.MoveTo(154, 50);
+    Canvas.LineTo(155, 55);
+    // From T2 towards B.
+    Canvas.MoveTo(153, 203);
+    Canvas.LineTo(20, 70);
+    Canvas.LineTo(25, 72);
+    Canvas.MoveTo(20, 70);
+    Canvas.LineTo(22, 75);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clYellow);
+    Canvas.Ellipse(95, 145, 105, 155);
+    Canvas.Brush.setColor(clBlue);
+    Canvas.Ellipse(62, 214, 68, 220);
+    Canvas.Ellipse(152, 202, 158, 208);
+}
+
+void TFormSol10::PaintBox2Paint()
+{
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Brush.setColor(clAqua);
+    Canvas.Rectangle(0, 300, 200, 500);
+    Canvas.Pen.setColor(clRed);
+    Canvas.Ellipse(20, 325, 180, 475);
+    Canvas.Pen.setColor(clBlack);
+    // The Sun's direction seen from position 1, then from position 2 a sidereal day later.
+    Canvas.MoveTo(99, 472);
+    Canvas.LineTo(99, 460);
+    Canvas.LineTo(97, 463);
+    Canvas.MoveTo(99, 460);
+    Canvas.LineTo(101, 463);
+    Canvas.MoveTo(112, 471);
+    Canvas.LineTo(112, 459);
+    Canvas.LineTo(110, 462);
+    Canvas.MoveTo(112, 459);
+    Canvas.LineTo(114, 462);
+    Canvas.Pen.setStyle(psDot);
+    Canvas.MoveTo(110, 471);
+    Canvas.LineTo(100, 400);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clYellow);
+    Canvas.Ellipse(95, 395, 105, 405);
+    Canvas.Brush.setColor(clBlue);
+    Canvas.Ellipse(97, 472, 103, 478);
+    Canvas.Ellipse(110, 471, 116, 477);
+}
+
+void TFormSol10::ButtonSuite1Click()
+{
+    ButtonSuite1->SetEnabled(false);
+    Reveal({ PaintBox2 });
+    Reveal({ Memo2 });
+    Label6->SetVisible(true);
+    ButtonMenu->SetFocus();
+    Label7->SetVisible(true);
 }
