@@ -61,6 +61,8 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
+    // The course window takes its pages with it; each leaves the lists and clears its global.
+    TPageWindow::destroyCourse();
     if (Application == this)
         Application = nullptr;
 }
@@ -80,10 +82,25 @@ void TApplication::Initialize()
         QApplication::installTranslator(qtFrench);
 }
 
-void TApplication::adopt(TForm* form)
+void TApplication::adopt(TForm* form, std::function<void()> clearGlobal)
 {
     forms_.push_back(form);
+    clearGlobals_.push_back(std::move(clearGlobal));
     form->created();
+}
+
+void TApplication::forget(TForm* form)
+{
+    for (size_t i = 0; i < forms_.size(); ++i) {
+        if (forms_[i] == form) {
+            forms_.erase(forms_.begin() + std::ptrdiff_t(i));
+            auto clear = std::move(clearGlobals_[i]);
+            clearGlobals_.erase(clearGlobals_.begin() + std::ptrdiff_t(i));
+            if (clear)
+                clear();
+            return;
+        }
+    }
 }
 
 void TApplication::showMainForm()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,10 @@ public:
     void CreateForm(T*& global)
     {
         global = new T();
-        adopt(global);
+        adopt(global, [&global] { global = nullptr; });
     }
+    // A page being destroyed leaves the application's list, and its global is cleared.
+    void forget(TForm* form);
 
     // Shows the main page in the full-screen course window and runs the event loop.
     int Run();
@@ -39,10 +42,11 @@ public:
 
 private:
     bool terminated_ = false;
-    void adopt(TForm* form);
+    void adopt(TForm* form, std::function<void()> clearGlobal);
 
     std::unique_ptr<QApplication> app_;
     std::vector<TForm*> forms_;
+    std::vector<std::function<void()>> clearGlobals_;
 };
 
 extern TApplication* Application;

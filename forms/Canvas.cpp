@@ -238,11 +238,24 @@ Box normalised(int x1, int y1, int x2, int y2)
 
 } // namespace
 
-TCanvas::TCanvas()
-    : image_(Width, Height, QImage::Format_RGB32)
-    , clip_(0, 0, Width, Height)
+TCanvas::TCanvas(bool allocated)
 {
-    image_.fill(toPixel(clWhite));
+    if (allocated)
+        allocate(clWhite);
+}
+
+void TCanvas::allocate(TColor fill)
+{
+    if (!live())
+        image_ = QImage(Width, Height, QImage::Format_RGB32);
+    image_.fill(toPixel(fill));
+    clip_ = QRect(0, 0, Width, Height);
+}
+
+void TCanvas::release()
+{
+    image_ = QImage();
+    clip_ = QRect();
 }
 
 inline void TCanvas::plot(int x, int y, std::uint32_t pixel)
@@ -440,32 +453,73 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle)
     const int right = clip_.right();
     const int top = clip_.top();
     const int bottom = clip_.bottom();
-    // Seeds waiting to be grown into a run; a heap-allocated stack keeps a fill of the whole
-    // page, however winding, far from any recursion limit.
-    std::vector<QPoint> seeds;
-    seeds.push_back(QPoint(x, y));
-    while (!seeds.empty()) {
-        const QPoint seed = seeds.back();
-        seeds.pop_back();
-        std::uint32_t* line = surface.row(seed.y());
-        if (line[seed.x()] != target)
-            continue;
-        int l = seed.x();
-        int r = seed.x();
-        while (l > left && line[l - 1] == target)
-            --l;
+
+    // A scanline fill: each entry is a run of row y already filled, whose row y + dy is still
+    // to be explored. A run found there goes on in the same direction, and only its parts that
+    // stick out past the run it came from are explored back towards that row, so that every
+    // pixel is read about twice and written once. A heap-allocated stack keeps a fill of the
+    // whole page, however winding, far from any recursion limit.
+    struct Run {
+        int y;
+        int l;
+        int r;
+        int dy;
+    };
+    std::vector<Run> runs;
+    const auto push = [&](int row, int l, int r, int dy) {
+        if (row + dy >= top && row + dy <= bottom)
+            runs.push_back({ row, l, r, dy });
+    };
+    // The run of row y from column x, both ways, filled; returns its right end.
+    const auto grow = [&](std::uint32_t* line, int row, int l, int from) {
+        int r = from;
         while (r < right && line[r + 1] == target)
             ++r;
-        surface.span(seed.y(), l, r, paint);
-        for (const int next : {seed.y() - 1, seed.y() + 1}) {
-            if (next < top || next > bottom)
-                continue;
-            const std::uint32_t* neighbour = surface.row(next);
-            // One seed per run of the target colour touching this run from above or below.
-            for (int i = l; i <= r; ++i) {
-                if (neighbour[i] == target && (i == l || neighbour[i - 1] != target))
-                    seeds.push_back(QPoint(i, next));
-            }
+        surface.span(row, l, r, paint);
+        return r;
+    };
+
+    {
+        std::uint32_t* line = surface.row(y);
+        int l = x;
+        while (l > left && line[l - 1] == target)
+            --l;
+        const int r = grow(line, y, l, x);
+        push(y, l, r, 1);
+        push(y, l, r, -1);
+    }
+    while (!runs.empty()) {
+        const Run from = runs.back();
+        runs.pop_back();
+        const int row = from.y + from.dy;
+        const int dy = from.dy;
+        std::uint32_t* line = surface.row(row);
+        int x1 = from.l;
+        if (line[x1] == target) {
+            // This run may reach left past the one it came from.
+            int l = x1;
+            while (l > left && line[l - 1] == target)
+                --l;
+            const int r = grow(line, row, l, x1);
+            push(row, l, r, dy);
+            if (l < from.l - 1)
+                push(row, l, from.l - 2, -dy);
+            if (r > from.r + 1)
+                push(row, from.r + 2, r, -dy);
+            x1 = r + 2;
+        } else {
+            ++x1;
+        }
+        while (x1 <= from.r) {
+            while (x1 <= from.r && line[x1] != target)
+                ++x1;
+            if (x1 > from.r)
+                break;
+            const int r = grow(line, row, x1, x1);
+            push(row, x1, r, dy);
+            if (r > from.r + 1)
+                push(row, from.r + 2, r, -dy);
+            x1 = r + 2;
         }
     }
     changed(surface.touched());
@@ -481,7 +535,7 @@ void TCanvas::SetPixel(int x, int y, TColor colour)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (x < 0 || x >= Width || y < 0 || y >= Height)
+    if (x < 0 || x >= Width || y < 0 || y >= Height || !live())
         return clNone;
     return fromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
 }
@@ -509,6 +563,6 @@ void TCanvas::drawImage(const QRect& target, const QImage& picture)
     changed(area);
 }
 
-void TCanvas::setClip(const QRect& r) { clip_ = r.intersected(QRect(0, 0, Width, Height)); }
+void TCanvas::setClip(const QRect& r) { clip_ = live() ? r.intersected(QRect(0, 0, Width, Height)) : QRect(); }
 
-void TCanvas::resetClip() { clip_ = QRect(0, 0, Width, Height); }
+void TCanvas::resetClip() { clip_ = live() ? QRect(0, 0, Width, Height) : QRect(); }

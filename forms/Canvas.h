@@ -59,7 +59,9 @@ public:
     static constexpr int Width = 800;
     static constexpr int Height = 553;
 
-    TCanvas();
+    // A canvas of a page starts without its buffer (the page allocates it when it is shown);
+    // a free-standing one has it from the start.
+    explicit TCanvas(bool allocated = true);
 
     TPen Pen;
     TBrush Brush;
@@ -79,6 +81,13 @@ public:
     void fillRect(const QRect& r, TColor colour);
     // Draws an image (a rendered picture) over the buffer with alpha, within the clip.
     void drawImage(const QRect& target, const QImage& picture);
+
+    // The buffer exists only while its page can be seen. Without it every primitive draws
+    // nothing (the pen position still moves), Pixel reads clNone as outside the page, and the
+    // clip is empty. Showing the page allocates it again and the page repaints it whole.
+    void allocate(TColor fill);
+    void release();
+    bool live() const { return !image_.isNull(); }
 
     // Drawing is clipped to this rectangle (the page by default, an area during a repaint).
     void setClip(const QRect& r);

@@ -47,6 +47,8 @@ TControl::TControl(TForm* form, QWidget* self, const QRect& bounds)
 {
 }
 
+TControl::~TControl() { form_->removeControl(this); }
+
 void TControl::attach() { form_->addControl(this); }
 
 void TControl::setBounds(const QRect& r)
@@ -261,6 +263,9 @@ QString TMemo::line(int i) const
 
 void TMemo::setLine(int i, const QString& text)
 {
+    // Writing past the line after the last is ignored, as the pages expect of a memo; only a
+    // wrong index in the page's code gets there, and a debug build says so.
+    Q_ASSERT_X(i >= 0 && i <= lineCount(), "TMemo::setLine", "line index beyond the memo's lines");
     if (i < 0 || i > lineCount())
         return;
     QString clean = text;
@@ -373,6 +378,12 @@ TEdit::TEdit(TForm* form, const QRect& bounds, TKeyHandler handler)
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
     int key = keyCodeOf(e);
+    // A held Enter is one answer: its repeats would answer the next box, which the handler has
+    // just given the focus, empty.
+    if (key == KeyReturn && e->isAutoRepeat()) {
+        e->accept();
+        return;
+    }
     if (onKeyDown)
         onKeyDown(key);
     if (key == KeyReturn) {
@@ -401,9 +412,10 @@ TRadioGroup::TRadioGroup(TForm* form, const QRect& bounds, const QString& captio
 {
     setFlat(false);
     for (int i = 0; i < int(items.size()); ++i) {
+        // Auto-exclusive items are radio buttons to assistive technology as well; the group
+        // still keeps its choice itself, so that -1 can show nothing chosen.
         auto* b = new TRadioItem(items.at(i), this);
-        // The group keeps its choice itself: -1 must be able to show nothing chosen.
-        b->setAutoExclusive(false);
+        b->setAutoExclusive(true);
         b->installEventFilter(this);
         QObject::connect(b, &QAbstractButton::clicked, [this, i] { choose(i); });
         buttons_.push_back(b);
@@ -422,12 +434,18 @@ QString TRadioGroup::item(int i) const
 void TRadioGroup::setItemIndex(int i)
 {
     itemIndex_ = (i >= 0 && i < count()) ? i : -1;
+    // An auto-exclusive item refuses to be unchecked: exclusiveness is lifted while the marks
+    // are set.
+    for (QRadioButton* b : buttons_)
+        b->setAutoExclusive(false);
     for (int j = 0; j < count(); ++j) {
         QRadioButton* b = buttons_.at(size_t(j));
         b->setChecked(j == itemIndex_);
         // Tab enters the group on its chosen item (the first when none is).
         b->setFocusPolicy(j == std::max(itemIndex_, 0) ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    for (QRadioButton* b : buttons_)
+        b->setAutoExclusive(true);
 }
 
 void TRadioGroup::choose(int i)
@@ -580,7 +598,7 @@ void TListBox::applyScale(qreal scale)
 {
     TControl::applyScale(scale);
     for (int i = 0; i < count(); ++i)
-        item(i)->setSizeHint(QSize(-1, std::max(1, scaled(itemHeight_, scale))));
+        item(i)->setSizeHint(QSize(std::max(1, scaled(bounds_.width(), scale)), std::max(1, scaled(itemHeight_, scale))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -598,6 +616,8 @@ QImage TImage::render(QSize size) const
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QSvgRenderer renderer(resource_);
+    // A picture that does not load shows nothing; only a wrong name in the code leads here.
+    Q_ASSERT_X(renderer.isValid(), "TImage", qPrintable(resource_));
     if (renderer.isValid()) {
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
@@ -642,6 +662,14 @@ void TImage::paintOnScreen(QPainter& painter, qreal scale)
         onScreen_ = render(target.size());
     painter.drawImage(target, under_);
     painter.drawImage(target.topLeft(), onScreen_);
+}
+
+void TImage::releaseCaches()
+{
+    rendered_ = QImage();
+    under_ = QImage();
+    onScreen_ = QImage();
+    sharp_ = false;
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) { e->accept(); }

@@ -45,7 +45,8 @@ class TControl {
 public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
-    virtual ~TControl() = default;
+    // A control leaves its page's list when it is destroyed.
+    virtual ~TControl();
 
     TForm* form() const { return form_; }
     QWidget* widget() const { return widget_; }
@@ -76,6 +77,8 @@ public:
     // the drawing and paint themselves.
     virtual bool paintsOnCanvas() const { return false; }
     virtual void paintOnCanvas() {}
+    // The page is hidden: what the control keeps only to draw faster can go.
+    virtual void releaseCaches() {}
     // Told of every change of the page's canvas, in page pixels.
     virtual void canvasChanged(const QRect& area) { Q_UNUSED(area); }
     // Draws over the scaled canvas on screen, at the screen's own resolution.
@@ -306,6 +309,7 @@ public:
     void paintOnCanvas() override;
     void canvasChanged(const QRect& area) override;
     void paintOnScreen(QPainter& painter, qreal scale) override;
+    void releaseCaches() override;
     QString picture() const { return resource_; }
     // True while the picture is shown at the screen's resolution.
     bool showsSharp() const { return sharp_ && !isHidden(); }

@@ -14,7 +14,8 @@
 #include <cmath>
 
 TForm::TForm(const QString& caption, TWindowKind kind)
-    : caption_(caption)
+    : Canvas(false)
+    , caption_(caption)
     , kind_(kind)
 {
     window_ = kind == wkCourse ? TPageWindow::course() : new TPageWindow(wkDialog);
@@ -29,8 +30,12 @@ TForm::TForm(const QString& caption, TWindowKind kind)
 
 TForm::~TForm()
 {
-    if (kind_ == wkDialog)
-        window_->deleteLater();
+    // The controls go first, while the list they leave still exists.
+    while (!controls_.empty())
+        delete controls_.back()->widget();
+    window_->removePage(this);
+    if (Application)
+        Application->forget(this);
 }
 
 void TForm::Show()
@@ -38,6 +43,7 @@ void TForm::Show()
     if (visible_)
         return;
     visible_ = true;
+    Canvas.allocate(color_);
     pointer_ = pointerStart_;
     pointerShown_ = false;
     QWidget::setVisible(true);
@@ -59,6 +65,10 @@ void TForm::Hide()
     visible_ = false;
     pending_ = QRect();
     QWidget::setVisible(false);
+    // Only a shown page can be seen: its drawing is made again when it is shown next.
+    Canvas.release();
+    for (TControl* c : controls_)
+        c->releaseCaches();
     window_->pageHidden(this);
 }
 
@@ -110,6 +120,8 @@ void TForm::addControl(TControl* c)
     controls_.push_back(c);
     c->applyScale(scale_);
 }
+
+void TForm::removeControl(TControl* c) { std::erase(controls_, c); }
 
 void TForm::applyScale(qreal s)
 {
@@ -262,8 +274,14 @@ void TForm::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!e->isAutoRepeat())
+        // The pointer presses only where the pupil can see it: the first Enter of a page that
+        // took the focus by itself (shown, or the help closed) only shows the pointer.
+        if (!pointerShown_) {
+            pointerShown_ = true;
+            update(pointerScreenRect());
+        } else if (!e->isAutoRepeat()) {
             FormMouseDown(pointer_.x(), pointer_.y());
+        }
         e->accept();
         return;
     default:
@@ -275,6 +293,16 @@ void TForm::keyPressEvent(QKeyEvent* e)
     pointerShown_ = true;
     update(pointerScreenRect());
     e->accept();
+}
+
+void TForm::focusInEvent(QFocusEvent* e)
+{
+    // Reaching the page with Tab shows the pointer at once: the pupil is on the drawing.
+    if (pointerKeys_ && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)) {
+        pointerShown_ = true;
+        update(pointerScreenRect());
+    }
+    QWidget::focusInEvent(e);
 }
 
 void TForm::focusOutEvent(QFocusEvent* e)
@@ -344,18 +372,38 @@ TPageWindow::TPageWindow(TWindowKind kind)
     resize(TForm::PageWidth, TForm::PageHeight);
 }
 
+namespace {
+TPageWindow* courseWindow = nullptr;
+}
+
+TPageWindow::~TPageWindow()
+{
+    while (!pages_.empty())
+        delete pages_.back();
+    if (courseWindow == this)
+        courseWindow = nullptr;
+}
+
 TPageWindow* TPageWindow::course()
 {
-    static TPageWindow* window = nullptr;
-    if (!window)
-        window = new TPageWindow(wkCourse);
-    return window;
+    if (!courseWindow)
+        courseWindow = new TPageWindow(wkCourse);
+    return courseWindow;
 }
+
+void TPageWindow::destroyCourse() { delete courseWindow; }
 
 void TPageWindow::addPage(TForm* page)
 {
     pages_.push_back(page);
     layoutPages();
+}
+
+void TPageWindow::removePage(TForm* page)
+{
+    std::erase(pages_, page);
+    std::erase(stack_, page);
+    updateTitle();
 }
 
 TForm* TPageWindow::topPage() const { return stack_.empty() ? nullptr : stack_.back(); }

@@ -91,8 +91,10 @@ public:
     TPageWindow* pageWindow() const { return window_; }
     TWindowKind windowKind() const { return kind_; }
 
-    // Registers a control; controls do it themselves when they are built.
+    // Registers a control; controls do it themselves when they are built, and leave the list
+    // when they are destroyed.
     void addControl(TControl* c);
+    void removeControl(TControl* c);
 
     // Layout helpers: each builds a control of this page in layout order.
     TButton* button(QRect r, const QString& caption, THandler onClick = {});
@@ -130,6 +132,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
@@ -159,11 +162,17 @@ private:
 class TPageWindow : public QWidget {
 public:
     explicit TPageWindow(TWindowKind kind);
+    // Destroys the pages it shows, which leave every list they are on.
+    ~TPageWindow() override;
 
-    // The one course window, made when the first page is built.
+    // The one course window, made when the first page is built; the application owns it and
+    // destroys it, pages included, when it ends. A new one is made after that if pages are
+    // built again.
     static TPageWindow* course();
+    static void destroyCourse();
 
     void addPage(TForm* page);
+    void removePage(TForm* page);
     // The page on top, the one the pupil sees; null when none is shown.
     TForm* topPage() const;
     void pageShown(TForm* page);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace {
@@ -25,9 +26,25 @@ int Trunc(Extended v)
     return int(v);
 }
 
+// Where Randomize takes its seeds: the clock, unless a run asked for a replayable sequence.
+std::optional<std::mt19937_64>& seedSequence()
+{
+    static std::optional<std::mt19937_64> s;
+    return s;
+}
+
 void Randomize()
 {
-    RandSeed(std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    if (auto& s = seedSequence())
+        RandSeed((*s)());
+    else
+        RandSeed(std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void RandomizeFrom(std::uint64_t seed)
+{
+    seedSequence().emplace(seed);
+    RandSeed(seed);
 }
 
 void RandSeed(std::uint64_t seed) { generator().seed(seed); }

@@ -24,6 +24,9 @@ int Trunc(Extended v);
 void Randomize();
 // Reseeds with a fixed value: tests and tools make runs repeatable with it.
 void RandSeed(std::uint64_t seed);
+// From now on, Randomize takes its seeds from a sequence started at this value instead of the
+// clock, so that a whole run (every menu show included) can be replayed.
+void RandomizeFrom(std::uint64_t seed);
 // A uniformly drawn integer in 0 .. n - 1 (0 when n <= 0).
 int Random(int n);
 

@@ -79,18 +79,25 @@ void TModulePage::beforeShow()
 
 void TModulePage::layoutBuilt()
 {
-    // The row was built before the page's own controls; a pupil tabbing through the page
-    // meets the lesson first and the way out last.
+    // The row was built before the page's own controls; it comes after them in the layout,
+    // above them on screen and last in the tab chain: a pupil tabbing through the page meets
+    // the lesson first and the way out last.
     std::vector<QWidget*> chain;
     std::vector<QWidget*> row;
     for (TButton* b : { ButtonSuite, ButtonPreced, ButtonMenu, ButtonAide }) {
         if (b) {
             row.push_back(b);
             b->raise();
+            removeControl(b);
+            addControl(b);
         }
     }
+    removeControl(counter_);
+    addControl(counter_);
+    counter_->raise();
+    // Qt leaves widgets that never take the focus out of the chain it reorders.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && std::find(row.begin(), row.end(), w) == row.end())
+        if (isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && std::find(row.begin(), row.end(), w) == row.end())
             chain.push_back(w);
     }
     chain.insert(chain.end(), row.begin(), row.end());

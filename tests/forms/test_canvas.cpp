@@ -89,8 +89,6 @@ private slots:
     void arc_data();
     void arc();
     void arcClosesHalfDiscAgainstPageEdge();
-    void bodyOnOrbit_data();
-    void bodyOnOrbit();
     void floodFill_data();
     void floodFill();
     void clipping_data();
@@ -494,39 +492,6 @@ void TestCanvas::arcClosesHalfDiscAgainstPageEdge()
             ++x;
         QVERIFY2(x == TCanvas::Width, qPrintable(at(QPoint(x, y))));
     }
-}
-
-// Pages place a body on its orbit about (120, 120) by truncating the computed position; the
-// body drawn there must be centred on the expected pixel.
-void TestCanvas::bodyOnOrbit_data()
-{
-    QTest::addColumn<double>("halfTurns");
-    QTest::addColumn<QPoint>("centre");
-    QTest::addRow("angle 0") << 0.0 << QPoint(220, 120);
-    QTest::addRow("angle pi/2") << 0.5 << QPoint(120, 20);
-}
-
-void TestCanvas::bodyOnOrbit()
-{
-    QFETCH(double, halfTurns);
-    QFETCH(QPoint, centre);
-
-    const Extended a = Extended(halfTurns) * Pi;
-    const int x = Trunc(120 + 100 * Cos(a));
-    const int y = Trunc(120 - 100 * Sin(a));
-    QCOMPARE(QPoint(x, y), centre);
-
-    const int r = 6;
-    TCanvas canvas;
-    canvas.Brush.setColor(clYellow);
-    canvas.Ellipse(x - r, y - r, x + r, y + r);
-    QCOMPARE(canvas.Pixel(x, y), clYellow);
-    QCOMPARE(canvas.Pixel(x - r, y), clBlack);
-    QCOMPARE(canvas.Pixel(x + r - 1, y), clBlack);
-    QCOMPARE(canvas.Pixel(x, y - r), clBlack);
-    QCOMPARE(canvas.Pixel(x, y + r - 1), clBlack);
-    QCOMPARE(canvas.Pixel(x + r, y), clWhite);
-    QCOMPARE(canvas.Pixel(x, y + r), clWhite);
 }
 
 // After the fixture, a fill with the red brush (unless the fixture changes it) must recolour

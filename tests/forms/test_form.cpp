@@ -99,8 +99,9 @@ private slots:
 
     void cleanup()
     {
-        page->Hide();
-        other->Hide();
+        delete page;
+        delete other;
+        page = other = nullptr;
     }
 
     void showRunsHandlerOnceVisibleThenPaints()
@@ -275,6 +276,13 @@ private slots:
         page->setKeyboardPointer(true, QPoint(400, 276));
         showActive(page);
         QCOMPARE(page->focusedControl(), nullptr);
+        // The page took the focus by being shown: the pointer is not on screen yet, and Enter
+        // only brings it there.
+        QTest::keyClick(page, Qt::Key_Return);
+        QVERIFY(page->presses.isEmpty());
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(page->presses, (QList<QPoint> { QPoint(400, 276) }));
+        page->presses.clear();
         QTest::keyClick(page, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(page, Qt::Key_Down);
         QTest::keyClick(page, Qt::Key_Return);
@@ -291,8 +299,11 @@ private slots:
         TMemo* m = page->memo({ 0, 300, 200, 60 }, { "a", "b" });
         m->setLine(1, QStringLiteral("B"));
         m->setLine(2, QStringLiteral("c"));
+#ifdef QT_NO_DEBUG
+        // Only a wrong index in the code writes further; a debug build stops on it.
         m->setLine(4, QStringLiteral("ignored"));
         m->setLine(-1, QStringLiteral("ignored"));
+#endif
         QCOMPARE(m->lines(), (QStringList { "a", "B", "c" }));
         // A line far longer than the memo wraps on screen without adding indexes.
         m->setLine(0, QString(300, QLatin1Char('x')));
@@ -443,17 +454,89 @@ private slots:
 
     void informationBoxHasOneOkButton()
     {
+        // What the box shows is recorded while it is open and checked once it is closed, so
+        // that a failure never leaves a modal box waiting.
         QStringList seen;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen << box->text();
-            for (QAbstractButton* b : box->buttons())
-                seen << b->text().remove(QLatin1Char('&'));
-            box->button(QMessageBox::Ok)->click();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << box->text();
+                for (QAbstractButton* b : box->buttons())
+                    seen << b->text().remove(QLatin1Char('&'));
+            }
+            if (modal)
+                modal->close();
         });
         ShowMessage(QStringLiteral("Bonjour"));
         QCOMPARE(seen, (QStringList { "Bonjour", "OK" }));
+    }
+
+    void heldEnterAnswersOneBoxOnly()
+    {
+        // The first box's answer hands the focus to the second, as the pages do.
+        QStringList answered;
+        TEdit* second = page->edit({ 10, 130, 100, 24 }, [&](int key) {
+            if (key == KeyReturn)
+                answered << "second";
+        });
+        TEdit* first = page->edit({ 10, 160, 100, 24 }, [&](int key) {
+            if (key == KeyReturn) {
+                answered << "first";
+                second->SetFocus();
+            }
+        });
+        showActive(page);
+        first->SetFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+        QCOMPARE(answered, QStringList { "first" });
+        QCOMPARE(page->focusedControl(), second);
+    }
+
+    void pagesAndControlsCanBeDeletedAndOthersBuilt()
+    {
+        showActive(page);
+        delete page->Button2;
+        delete page->PaintBox2;
+        QCOMPARE(page->controls().size(), size_t(4));
+        // The page goes on repainting and drawing with what is left.
+        page->log.clear();
+        page->invalidateAll();
+        page->flushRepaint();
+        QCOMPARE(page->log.count(QStringLiteral("PaintBox2Paint")), 0);
+        page->Canvas.SetPixel(3, 3, clRed);
+        delete page;
+        page = new TProbePage;
+        showActive(page);
+        page->flushRepaint();
+        TPageWindow::course()->resize(640, 480);
+        TPageWindow::course()->resize(800, 553);
+        QCOMPARE(TPageWindow::course()->topPage(), page);
+        QCOMPARE(page->Canvas.Pixel(100, 100), clNavy);
+    }
+
+    void aHiddenPageHasNoCanvasAndDrawsNothing()
+    {
+        showActive(page);
+        page->flushRepaint();
+        QVERIFY(page->Canvas.live());
+        page->Hide();
+        QVERIFY(!page->Canvas.live());
+        // A timer of the hidden page may still draw: nothing happens, and reads say so.
+        page->Canvas.Brush.setColor(clRed);
+        page->Canvas.Rectangle(0, 0, 800, 553);
+        page->Canvas.FloodFill(10, 10, clWhite);
+        page->Canvas.MoveTo(5, 5);
+        page->Canvas.LineTo(50, 60);
+        QCOMPARE(page->Canvas.PenPos(), QPoint(50, 60));
+        QCOMPARE(page->Canvas.Pixel(10, 10), clNone);
+        showActive(page);
+        page->flushRepaint();
+        QCOMPARE(page->Canvas.Pixel(100, 100), clNavy);
+        QCOMPARE(page->Canvas.Pixel(300, 100), clWhite);
     }
 
     void windowTitleIsTheShownPagesCaption()

@@ -51,29 +51,35 @@ class TestPlan12 : public QObject {
     std::unique_ptr<TApplication> app;
 
     // Page 1 from the menu, its sky painted.
-    void openPlan1()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openPlan1()
     {
         if (TForm* shown = shownPage(); shown != FormMenu)
             NavButtonOf(shown, "MENU")->press();
         FormMenu->Button4->press();
-        QCOMPARE(shownPage(), FormPlan1);
+        if (shownPage() != FormPlan1)
+            return false;
         FormPlan1->flushRepaint();
+        return true;
     }
 
     // Runs the trail animation to its end, as the timer would.
-    void runTrail()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool runTrail()
     {
         FormPlan1->Button1->press();
         for (int tick = 0; tick < 100 && FormPlan1->Timer1->Enabled(); ++tick)
             FormPlan1->Timer1->fire();
-        QVERIFY(!FormPlan1->Timer1->Enabled());
+        if (FormPlan1->Timer1->Enabled())
+            return false;
+        return true;
     }
 
     // Works page 1 through with the given answers, then moves on to page 2.
     void toPlan2(const QStringList& box1, const QStringList& box2)
     {
-        openPlan1();
-        runTrail();
+        QVERIFY(openPlan1());
+        QVERIFY(runTrail());
         for (const QString& a : box1)
             type(FormPlan1->Edit1, a);
         for (const QString& a : box2)
@@ -102,7 +108,7 @@ private slots:
 
     void skyAndTrailsArePaintedPointByPoint()
     {
-        openPlan1();
+        QVERIFY(openPlan1());
         TCanvas& c = FormPlan1->Canvas;
         QCOMPARE(c.Pixel(0, 120), clNavy);
         QCOMPARE(c.Pixel(299, 419), clNavy);
@@ -152,8 +158,8 @@ private slots:
 
     void closingTheHelpLeavesTheTrails()
     {
-        openPlan1();
-        runTrail();
+        QVERIFY(openPlan1());
+        QVERIFY(runTrail());
         const auto yellow = [] {
             int n = 0;
             for (int y = 120; y < 420; ++y)
@@ -218,8 +224,8 @@ private slots:
         QFETCH(QStringList, box1);
         QFETCH(QStringList, box2);
         QFETCH(QStringList, replies);
-        openPlan1();
-        runTrail();
+        QVERIFY(openPlan1());
+        QVERIFY(runTrail());
         QVERIFY(!FormPlan1->Label2->Visible());
 
         int reply = 0;
@@ -405,7 +411,7 @@ private slots:
 
     void leavingDuringTheTrailStartsThePageAfresh()
     {
-        openPlan1();
+        QVERIFY(openPlan1());
         FormPlan1->Button1->press();
         for (int k = 0; k < 5; ++k)
             FormPlan1->Timer1->fire();
@@ -434,7 +440,7 @@ private slots:
         QCOMPARE(FormPlan1->focusedControl(), FormPlan1->Button1);
 
         // Leaving while the names are awaited (AIDE locked) also finds AIDE free on return.
-        runTrail();
+        QVERIFY(runTrail());
         QVERIFY(!FormPlan1->ButtonAide->Enabled());
         FormPlan1->ButtonMenu->press();
         FormMenu->Button4->press();

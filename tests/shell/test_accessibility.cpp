@@ -55,6 +55,37 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
+    void radioItemsAreRadioButtonsToScreenReaders()
+    {
+        int items = 0;
+        for (TForm* page : app->forms()) {
+            for (TControl* c : page->controls()) {
+                auto* group = dynamic_cast<TRadioGroup*>(c);
+                if (!group)
+                    continue;
+                const int chosen = group->itemIndex();
+                for (int i = 0; i < group->count(); ++i) {
+                    // Marking an item shows as its checked state, the others' unchecked.
+                    group->setItemIndex(i);
+                    for (int j = 0; j < group->count(); ++j) {
+                        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(group->button(j));
+                        const QString where = QStringLiteral("%1: item %2 of the group at %3,%4")
+                                                  .arg(page->Caption())
+                                                  .arg(j)
+                                                  .arg(c->bounds().x())
+                                                  .arg(c->bounds().y());
+                        QVERIFY2(a && a->role() == QAccessible::RadioButton, qPrintable(where));
+                        QVERIFY2(a->state().checkable && a->state().checked == (i == j), qPrintable(where));
+                        QVERIFY2(a->parent() && a->parent()->object() == group, qPrintable(where));
+                    }
+                    ++items;
+                }
+                group->setItemIndex(chosen);
+            }
+        }
+        QVERIFY(items > 0);
+    }
+
     void tabFollowsTheLayoutOrder()
     {
         for (TForm* page : app->forms()) {

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -87,18 +89,25 @@ class TestAide : public QObject {
     TForm* lessonPage = nullptr;
     TButton* aideButton = nullptr;
 
-    void openHelp()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openHelp()
     {
-        if (FormAide->Visible())
-            closeHelp();
-        QVERIFY(aideButton->Enabled());
+        if (FormAide->Visible() && !closeHelp())
+            return false;
+        if (!aideButton->Enabled())
+            return false;
         aideButton->press();
-        QVERIFY(FormAide->Visible());
+        if (!FormAide->Visible())
+            return false;
+        return true;
     }
-    void closeHelp()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool closeHelp()
     {
         FormAide->pageWindow()->close();
-        QVERIFY(!FormAide->Visible());
+        if (FormAide->Visible())
+            return false;
+        return true;
     }
 
 private slots:
@@ -117,7 +126,7 @@ private slots:
 
     void thePageShowsItsControlsAsLaidOut()
     {
-        openHelp();
+        QVERIFY(openHelp());
         QCOMPARE(FormAide->pageWindow()->windowTitle(), QStringLiteral("AIDE"));
         QCOMPARE(FormAide->Label1->caption(), QStringLiteral("Clique sur le mot qui t'intéresse."));
         QVERIFY(FormAide->Label1->Visible());
@@ -134,6 +143,9 @@ private slots:
         for (int i = 0; i < FormAide->ListBox1->count(); ++i)
             shown << FormAide->ListBox1->itemText(i);
         QCOMPARE(shown, items);
+        // Rows are 19 page pixels high, as laid out: 18 of them show in the list at once.
+        const qreal scale = FormAide->scale();
+        QCOMPARE(FormAide->ListBox1->visualItemRect(FormAide->ListBox1->item(0)).height(), int(std::lround(19 * scale)));
 
         // The items overflow the list, so it scrolls.
         QScrollBar* bar = FormAide->ListBox1->verticalScrollBar();
@@ -154,7 +166,7 @@ private slots:
         QCOMPARE(FormAide->Memo1->lineCount(), PremiereLigne.back());
         QCOMPARE(PremiereLigne[k + 1] - PremiereLigne[k], t.lines);
 
-        openHelp();
+        QVERIFY(openHelp());
         FormAide->ListBox1->setCurrentRow(k);
         const QStringList area = definitionArea();
         const QStringList definition = storeLines(PremiereLigne[k], t.lines);
@@ -190,7 +202,7 @@ private slots:
     {
         QFETCH(int, before);
         QFETCH(int, after);
-        openHelp();
+        QVERIFY(openHelp());
         FormAide->ListBox1->setCurrentRow(before);
         FormAide->ListBox1->setCurrentRow(after);
         QCOMPARE(definitionArea(), padded(storeLines(PremiereLigne[after], Terms[after].lines)));
@@ -200,13 +212,13 @@ private slots:
 
     void reopeningShowsNoTermAndAnEmptyArea()
     {
-        openHelp();
+        QVERIFY(openHelp());
         FormAide->ListBox1->setCurrentRow(5);
         QVERIFY(!definitionArea().join(QString()).isEmpty());
-        closeHelp();
+        QVERIFY(closeHelp());
         QVERIFY(lessonPage->Visible());
 
-        openHelp();
+        QVERIFY(openHelp());
         QCOMPARE(FormAide->ListBox1->itemIndex(), -1);
         QVERIFY(FormAide->ListBox1->selectedItems().isEmpty());
         QCOMPARE(definitionArea(), padded({}));
@@ -230,7 +242,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QFETCH(int, shown);
-        openHelp();
+        QVERIFY(openHelp());
         TListBox* list = FormAide->ListBox1;
         for (int key : keys)
             QTest::keyClick(list, Qt::Key(key));
@@ -249,7 +261,7 @@ private slots:
 
     void screenReadersCanNameEveryControl()
     {
-        openHelp();
+        QVERIFY(openHelp());
         for (TControl* c : FormAide->controls())
             QVERIFY2(!c->widget()->accessibleName().isEmpty(), c->widget()->metaObject()->className());
         for (int k = 0; k < NombreTermes; ++k) {
@@ -260,13 +272,13 @@ private slots:
 
     void closingLeavesTheLessonPageAsItWas()
     {
-        openHelp();
+        QVERIFY(openHelp());
         FormAide->ListBox1->setCurrentRow(2);
         lessonPage->flushRepaint();
         const int repaints = lessonPage->repaintCount();
         // A mark drawn while the help was open stays: closing the help runs no paint handler.
         lessonPage->Canvas.SetPixel(5, 5, clRed);
-        closeHelp();
+        QVERIFY(closeHelp());
         lessonPage->flushRepaint();
         QCOMPARE(lessonPage->repaintCount(), repaints);
         QCOMPARE(lessonPage->Canvas.Pixel(5, 5), clRed);

@@ -50,16 +50,20 @@ class TestSol123 : public QObject {
     std::unique_ptr<TApplication> app;
     std::array<TEtoile, 20> skyAtStart;
 
-    void openSol2()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openSol2()
     {
         for (TForm* p : app->forms())
             if (p->Visible() && p != FormMenu)
                 GoToMenu(p);
         FormMenu->Button1->press();
-        QVERIFY(FormSol1->Visible());
+        if (!FormSol1->Visible())
+            return false;
         FormSol1->ButtonSuite->press();
-        QVERIFY(FormSol2->Visible());
+        if (!FormSol2->Visible())
+            return false;
         FormSol2->flushRepaint();
+        return true;
     }
 
     void runAnimation(int ticks)
@@ -70,15 +74,19 @@ class TestSol123 : public QObject {
         FormSol2->flushRepaint();
     }
 
-    void openSol3()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openSol3()
     {
-        openSol2();
+        if (!openSol2())
+            return false;
         runAnimation(29);
         FormSol2->Timer2->fire();
         FormSol2->RadioGroup1->choose(1);
         FormSol2->ButtonSuite->press();
-        QVERIFY(FormSol3->Visible());
+        if (!FormSol3->Visible())
+            return false;
         FormSol3->flushRepaint();
+        return true;
     }
 
     // A press as the pupil makes it, on whatever widget lies under that page pixel.
@@ -112,8 +120,8 @@ private slots:
             QVERIFY(std::abs(e.R * Cos(e.Phi) - e.X) < 1e-9L && std::abs(e.R * Sin(e.Phi) - e.Y) < 1e-9L);
         }
         // Visiting the pages twice neither draws a new sky nor changes the one there is.
-        openSol3();
-        openSol3();
+        QVERIFY(openSol3());
+        QVERIFY(openSol3());
         for (size_t k = 0; k < Ciel.size(); ++k) {
             QCOMPARE(Ciel[k].X, skyAtStart[k].X);
             QCOMPARE(Ciel[k].Y, skyAtStart[k].Y);
@@ -134,7 +142,7 @@ private slots:
 
     void starsTurnAboutTheFixedPoleStarThenThePhotoIsTaken()
     {
-        openSol2();
+        QVERIFY(openSol2());
         for (const TEtoile& e : Ciel) {
             const QPoint p = PositionEtoile(e, 0);
             if (Sky.contains(p) && !behindPicture(p))
@@ -211,7 +219,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(QStringList, feedback);
         QFETCH(bool, longTrails);
-        openSol2();
+        QVERIFY(openSol2());
         runAnimation(29);
         FormSol2->Timer2->fire();
         FormSol2->flushRepaint();
@@ -259,7 +267,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, answer);
         QFETCH(bool, viaMenu);
-        openSol2();
+        QVERIFY(openSol2());
         runAnimation(ticks);
         if (answer >= 0) {
             FormSol2->Timer2->fire();
@@ -370,7 +378,7 @@ private slots:
         QFETCH(QStringList, memo3);
         QFETCH(QList<TColor>, colours);
         QFETCH(bool, done);
-        openSol3();
+        QVERIFY(openSol3());
         QVERIFY(!FormSol3->ButtonSuite->Enabled());
         QVERIFY(!FormSol3->Memo2->Visible() && !FormSol3->Memo3->Visible());
         for (const QPoint& p : presses)
@@ -408,7 +416,7 @@ private slots:
         QCOMPARE(afterHelp, colours);
 
         // Showing the page again asks every question afresh on an all-yellow photo.
-        openSol3();
+        QVERIFY(openSol3());
         QCOMPARE(FormSol3->Memo1->lines().mid(3), (QStringList { QString(), QString(), QString(), QString() }));
         QVERIFY(!FormSol3->Memo2->Visible() && !FormSol3->LabelPol->Visible());
         QCOMPARE(FormSol3->Canvas.Pixel(180, 100), clYellow);
