@@ -22,10 +22,10 @@ const QStringList Memo1Lines {
     QStringLiteral("la Terre est revenue en T1 et le soleil se retrouve près de l'étoile A."),
 };
 
+// The box shows nine lines whole: the tenth is left empty rather than shown cut in half.
 const QStringList Memo2Lines {
-    QStringLiteral("Le mouvement diurne :"),
-    QStringLiteral("un observateur situé sur la Terre en position 1 repère la direction du soleil,"),
-    QStringLiteral("au-dessus d'un arbre par exemple (la flèche)."),
+    QStringLiteral("Le mouvement diurne : un observateur situé sur la Terre en position 1"),
+    QStringLiteral("repère la direction du soleil, au-dessus d'un arbre par exemple (la flèche)."),
     QStringLiteral("23 heures 56 minutes plus tard, la Terre a fait un tour sur elle-même,"),
     QStringLiteral("mais elle s'est déplacée sur son orbite (position 2) :"),
     QStringLiteral("le soleil n'est plus dans cette direction."),
@@ -33,6 +33,7 @@ const QStringList Memo2Lines {
     QStringLiteral("pour que le soleil revienne à sa première position."),
     QStringLiteral("(Sur le dessin, l'angle entre la flèche et la ligne pointillée"),
     QStringLiteral("est exagéré.)"),
+    QString(),
 };
 
 } // namespace
