@@ -1,11 +1,271 @@
+// The pupil says when a planet at opposition is seen, steps the orbits on to a second
+// configuration and answers again, then steps on to conjunction and to the morning sky.
+
 #include "planetes/UnitPlan4.h"
 
+#include "shell/Course.h"
 #include "planetes/UnitPlan3.h"
 #include "planetes/UnitPlan5.h"
 
 TFormPlan4* FormPlan4 = nullptr;
 
+namespace {
+
+const QStringList Memo6Lines {
+    QStringLiteral("A ton avis, à l'opposition, à quel moment de la journée un observateur "),
+    QStringLiteral("terrestre voit-il la planète ?"),
+    QString(),
+    QString(),
+};
+
+const QStringList Moments {
+    QStringLiteral("le soir"),
+    QStringLiteral("le matin"),
+    QStringLiteral("en pleine nuit"),
+    QStringLiteral("à aucun moment"),
+};
+
+const QStringList Memo5Lines {
+    QString(),
+    QStringLiteral("La planète est visible quand l'observateur se trouve sur la face"),
+    QStringLiteral("de la terre opposée au soleil. Elle se lève après le coucher du"),
+    QStringLiteral("soleil et elle est haute dans le ciel à minuit (la flèche montre"),
+    QStringLiteral("le sens du mouvement diurne)."),
+    QStringLiteral("  Appuie sur Suite pour passer à la configuration suivante."),
+    QString(),
+};
+
+const QStringList Memo1Lines {
+    QStringLiteral("A ton avis à quel moment de la journée l'observateur terrestre voit-il maintenant la  planète ? (Clique à nouveau "),
+    QStringLiteral("dans le cadre ci-dessus)."),
+};
+
+const QStringList Memo2Lines {
+    QString(),
+    QStringLiteral("Au coucher du soleil, l'observateur (trait blanc) voit la planète haut dans le ciel ; il la verra se coucher en pleine nuit."),
+    QStringLiteral("Appuie sur le bouton Suite."),
+};
+
+const QStringList Memo3Lines {
+    QStringLiteral("La planète est maintenant en conjonction avec le soleil : on ne peut pas la voir, rarement parce"),
+    QStringLiteral("qu'elle est cachée derrière le soleil, le plus souvent parce qu'elle est dans le ciel en plein jour."),
+    QStringLiteral("Près de la conjonction, la planète est peu brillante et elle se déplace plus vite sur la sphère céleste."),
+    QStringLiteral("Appuie à nouveau sur Suite."),
+};
+
+const QStringList Memo4Lines {
+    QStringLiteral("La planète est maintenant visible dans le ciel du matin."),
+    QString(),
+};
+
+// The lines that receive the feedback of the two questions.
+constexpr int ReponseOpposition = 0;
+constexpr int ReponseConfiguration = 0;
+
+constexpr int SoleilX = 150;
+constexpr int SoleilY = 120;
+constexpr int RayonTerre = 60;
+constexpr int RayonPlanete = 100;
+constexpr Extended VitesseTerre = 0.05L;
+
+int Etape = 0;
+int Temps = 0;
+int PasFin = 0;
+Extended VitesseP = 0.02705L;
+bool Repondu = false;
+
+} // namespace
+
 TFormPlan4::TFormPlan4()
-    : TModulePage({ .caption = QStringLiteral("Planète_4"), .counter = QStringLiteral("4/9"), .previous = PageRef<FormPlan3>, .next = PageRef<FormPlan5> })
+    : TModulePage({ .caption = QStringLiteral("Planète_4"),
+          .counter = QStringLiteral("4/9"),
+          .previous = PageRef<FormPlan3>,
+          .next = PageRef<FormPlan5> })
 {
+    PaintBox1 = paintBox({ 0, 0, 321, 229 }, on(&TFormPlan4::PaintBox1Paint));
+    Memo6 = lessonMemo({ 328, 0, 465, 65 }, Memo6Lines);
+    RadioGroup1 = radioGroup({ 328, 64, 473, 41 }, QString(), Moments, 4, on(&TFormPlan4::RadioGroup1Click));
+    Memo5 = lessonMemo({ 328, 120, 473, 121 }, Memo5Lines);
+    Button1 = button({ 8, 232, 56, 25 }, QStringLiteral("Suite"), on(&TFormPlan4::Button1Click));
+    Memo1 = lessonMemo({ 72, 240, 697, 65 }, Memo1Lines);
+    Memo2 = lessonMemo({ 0, 296, 785, 65 }, Memo2Lines);
+    Memo3 = lessonMemo({ 8, 368, 777, 89 }, Memo3Lines);
+    Memo4 = lessonMemo({ 8, 464, 785, 25 }, Memo4Lines);
+    Timer1 = timer(100, on(&TFormPlan4::Timer1Timer));
+
+    Button1->setHandCursor();
+    PaintBox1->setAccessibleName(QStringLiteral("Les orbites de la terre (en bleu) et de la planète (en rouge) autour du soleil"));
+    RadioGroup1->setAccessibleName(QStringLiteral("A quel moment de la journée un observateur terrestre voit-il la planète ?"));
+    Conceal({ Memo5, Button1, Memo1, Memo2, Memo3, Memo4 });
+}
+
+void TFormPlan4::FormShow()
+{
+    ButtonSuite->SetEnabled(false);
+    Etape = 0;
+    VitesseP = 0.02705L;
+    Repondu = false;
+    RadioGroup1->SetEnabled(true);
+    RadioGroup1->setItemIndex(-1);
+    Conceal({ Memo2 });
+    Memo2->setLine(ReponseConfiguration, QString());
+    Conceal({ Memo3, Memo4, Memo1, Memo5, Button1 });
+    Timer1->SetEnabled(false);
+    // The question at opposition is the pupil's first step: the arrow keys answer it.
+    RadioGroup1->SetFocus();
+}
+
+void TFormPlan4::Dessin()
+{
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clAqua);
+    Canvas.Rectangle(0, 0, 320, 230);
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Pen.setColor(clBlack);
+    Canvas.Ellipse(50, 20, 250, 220);
+    Canvas.Ellipse(90, 60, 210, 180);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clYellow);
+    Canvas.Ellipse(145, 115, 155, 125);
+}
+
+void TFormPlan4::Terre(int x, int y)
+{
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clBlue);
+    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+void TFormPlan4::Mars(int x, int y)
+{
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clRed);
+    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+void TFormPlan4::Fleche()
+{
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Pen.setColor(clBlue);
+    Canvas.MoveTo(280, 30);
+    Canvas.LineTo(278, 27);
+    Canvas.LineTo(275, 24);
+    Canvas.LineTo(272, 22);
+    Canvas.LineTo(274, 25);
+    Canvas.MoveTo(272, 22);
+    Canvas.LineTo(276, 22);
+}
+
+void TFormPlan4::PaintBox1Paint()
+{
+    // Whatever the stage, a repaint shows the opposition the page starts from.
+    Dessin();
+    Terre(210, 120);
+    Mars(250, 120);
+}
+
+void TFormPlan4::RadioGroup1Click()
+{
+    const int i = RadioGroup1->itemIndex();
+    if (!Repondu) {
+        // At opposition the planet is seen all night long.
+        QString reponse;
+        if (i == 0 || i == 1)
+            reponse = QStringLiteral("Pas exactement.");
+        else if (i == 2)
+            reponse = QStringLiteral("C'est exact.");
+        else
+            reponse = QStringLiteral("C'est faux.");
+        Memo5->setLine(ReponseOpposition, reponse);
+        RadioGroup1->SetEnabled(false);
+        Repondu = true;
+        Reveal({ Memo5 });
+        Fleche();
+        Reveal({ Button1 });
+        Button1->SetFocus();
+        return;
+    }
+
+    // Past opposition the planet is high at sunset and sets during the night.
+    QString reponse;
+    if (i == 0)
+        reponse = QStringLiteral("C'est juste.");
+    else if (i == 2)
+        reponse = QStringLiteral("La planète se couche au cours de la nuit");
+    else
+        reponse = QStringLiteral("C'est faux.");
+    Memo2->setLine(ReponseConfiguration, reponse);
+    RadioGroup1->SetEnabled(false);
+    Button1->SetEnabled(true);
+    Reveal({ Memo2 });
+    // The observer, a small white dash on the edge of the Earth where the stage left it.
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clWhite);
+    Canvas.Ellipse(95, 144, 98, 150);
+    Button1->SetFocus();
+}
+
+void TFormPlan4::Button1Click()
+{
+    Button1->SetEnabled(false);
+    switch (Etape) {
+    case 0:
+        Temps = 0;
+        PasFin = 75;
+        break;
+    case 1:
+        Temps = 75;
+        PasFin = 137;
+        break;
+    case 2:
+        Temps = 137;
+        PasFin = 205;
+        break;
+    default:
+        break;
+    }
+    ButtonAide->SetEnabled(false);
+    Timer1->SetEnabled(true);
+}
+
+void TFormPlan4::Timer1Timer()
+{
+    const QPoint e = OnCircle(SoleilX, SoleilY, RayonTerre, VitesseTerre * Temps);
+    const QPoint p = OnCircle(SoleilX, SoleilY, RayonPlanete, VitesseP * Temps);
+    Dessin();
+    Terre(e.x(), e.y());
+    Mars(p.x(), p.y());
+    Temps = Temps + 1;
+    if (Temps != PasFin)
+        return;
+    Timer1->SetEnabled(false);
+    ButtonAide->SetEnabled(true);
+    switch (Etape) {
+    case 0:
+        // A new configuration: the same question is asked again.
+        Reveal({ Memo1 });
+        Fleche();
+        RadioGroup1->SetEnabled(true);
+        RadioGroup1->setItemIndex(-1);
+        RadioGroup1->SetFocus();
+        break;
+    case 1:
+        // Conjunction.
+        Reveal({ Memo3 });
+        Button1->SetEnabled(true);
+        Fleche();
+        Button1->SetFocus();
+        break;
+    case 2:
+        // The planet has reached the morning sky.
+        Reveal({ Memo4 });
+        Fleche();
+        ButtonSuite->SetEnabled(true);
+        ButtonSuite->SetFocus();
+        break;
+    default:
+        break;
+    }
+    Etape = Etape + 1;
 }

@@ -1,11 +1,36 @@
 #pragma once
-// Planètes, page 4 of 9.
+// Planètes, page 4 of 9: from opposition the pupil steps the orbits on to a new configuration,
+// to conjunction and to the morning sky, saying when the planet can be seen.
 
 #include "shell/ModulePage.h"
 
 class TFormPlan4 : public TModulePage {
 public:
     TFormPlan4();
+
+    TPaintBox* PaintBox1;
+    TMemo* Memo6;
+    TRadioGroup* RadioGroup1;
+    TMemo* Memo5;
+    TButton* Button1;
+    TMemo* Memo1;
+    TMemo* Memo2;
+    TMemo* Memo3;
+    TMemo* Memo4;
+    TTimer* Timer1;
+
+    void FormShow() override;
+    void PaintBox1Paint();
+    void RadioGroup1Click();
+    void Button1Click();
+    void Timer1Timer();
+
+    // The Sun-centred picture: sky, the two orbits and the Sun.
+    void Dessin();
+    void Terre(int x, int y);
+    void Mars(int x, int y);
+    // The small curved arrow at the top right: the direction of the diurnal motion.
+    void Fleche();
 };
 
 extern TFormPlan4* FormPlan4;

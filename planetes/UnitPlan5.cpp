@@ -1,11 +1,175 @@
+// The pupil runs the orbits of the Earth and a superior planet beside the same motion about a
+// fixed Earth, and stops them once the planet has been seen to retrograde.
+
 #include "planetes/UnitPlan5.h"
 
+#include "shell/Course.h"
 #include "planetes/UnitPlan4.h"
 #include "planetes/UnitPlan6.h"
 
 TFormPlan5* FormPlan5 = nullptr;
 
+namespace {
+
+const QStringList Memo1Lines {
+    QStringLiteral("Reprenons les mouvements précédents en gardant cette fois la terre fixe : le soleil décrit alors"),
+    QStringLiteral("l'écliptique et la planète une trajectoire compliquée. En regardant bien, on voit la planète"),
+    QStringLiteral("rétrograder à l'opposition et aller plus vite à la conjonction (boutons Début et STOP)."),
+};
+
+const QStringList Memo2Lines {
+    QStringLiteral("Voyons maintenant les mouvements d'une planète inférieure, plus proche du soleil que la terre."),
+    QStringLiteral("Vue de la terre, une planète inférieure (Vénus ou Mercure) reste toujours près du soleil."),
+};
+
+// The Sun-centred picture S and the fixed Earth F of the Earth-fixed picture.
+constexpr int SoleilX = 160;
+constexpr int SoleilY = 260;
+constexpr int FixeX = 610;
+constexpr int FixeY = 260;
+constexpr int RayonTerre = 60;
+constexpr int RayonPlanete = 100;
+constexpr Extended VitesseTerre = 0.05L;
+constexpr int TempsMax = 30000;
+
+int Temps = 0;
+Extended VitesseP = 0.02705L;
+
+} // namespace
+
 TFormPlan5::TFormPlan5()
-    : TModulePage({ .caption = QStringLiteral("planète_5"), .counter = QStringLiteral("5/9"), .previous = PageRef<FormPlan4>, .next = PageRef<FormPlan6> })
+    : TModulePage({ .caption = QStringLiteral("planète_5"),
+          .counter = QStringLiteral("5/9"),
+          .previous = PageRef<FormPlan4>,
+          .next = PageRef<FormPlan6> })
 {
+    Memo1 = lessonMemo({ 8, 8, 777, 81 }, Memo1Lines);
+    PaintBox1 = paintBox({ 0, 97, 330, 330 }, on(&TFormPlan5::PaintBox1Paint));
+    PaintBox2 = paintBox({ 445, 97, 330, 330 }, on(&TFormPlan5::PaintBox2Paint));
+    Button1 = button({ 360, 128, 57, 25 }, QStringLiteral("Début"), on(&TFormPlan5::Button1Click));
+    Button2 = button({ 360, 192, 57, 25 }, QStringLiteral("STOP"), on(&TFormPlan5::Button2Click));
+    Memo2 = lessonMemo({ 8, 432, 785, 57 }, Memo2Lines);
+    Timer1 = timer(100, on(&TFormPlan5::Timer1Timer));
+
+    TFont gras = Font;
+    gras.bold = true;
+    Button1->setFont(gras);
+    Button2->setFont(gras);
+    Button1->setHandCursor();
+    Button2->setHandCursor();
+    PaintBox1->setAccessibleName(
+        QStringLiteral("Les orbites de la terre (en bleu) et de la planète (en rouge) autour du soleil"));
+    PaintBox2->setAccessibleName(
+        QStringLiteral("Le même mouvement vu de la terre fixe : le soleil et la planète tournent autour d'elle"));
+    Button2->SetEnabled(false);
+    Conceal({ Memo2 });
+}
+
+void TFormPlan5::FormShow()
+{
+    ButtonSuite->SetEnabled(false);
+    Timer1->SetEnabled(false);
+    Button1->SetEnabled(true);
+    Button1->SetFocus();
+    Button2->SetEnabled(false);
+    VitesseP = 0.02705L;
+    Conceal({ Memo2 });
+}
+
+void TFormPlan5::Dessin()
+{
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clAqua);
+    Canvas.Rectangle(0, 97, 330, 427);
+    Canvas.Pen.setStyle(psSolid);
+    Canvas.Pen.setColor(clBlack);
+    Canvas.Ellipse(60, 160, 260, 360);
+    Canvas.Ellipse(100, 200, 220, 320);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clYellow);
+    Canvas.Ellipse(155, 255, 165, 265);
+}
+
+void TFormPlan5::Dessin2()
+{
+    Canvas.Brush.setStyle(bsSolid);
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clAqua);
+    Canvas.Rectangle(445, 97, 775, 427);
+    Canvas.Brush.setColor(clBlue);
+    Canvas.Ellipse(605, 255, 615, 265);
+}
+
+void TFormPlan5::Terre(int x, int y)
+{
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clBlue);
+    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+void TFormPlan5::Mars(int x, int y)
+{
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clRed);
+    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+void TFormPlan5::Soleil(int x, int y)
+{
+    Canvas.Pen.setStyle(psClear);
+    Canvas.Brush.setColor(clYellow);
+    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+void TFormPlan5::PaintBox1Paint()
+{
+    // Opposition, the start of the animation.
+    Dessin();
+    Terre(220, 260);
+    Mars(260, 260);
+}
+
+void TFormPlan5::PaintBox2Paint()
+{
+    Dessin2();
+    Soleil(550, 260);
+    Mars(650, 260);
+}
+
+void TFormPlan5::Button1Click()
+{
+    Temps = 0;
+    ButtonAide->SetEnabled(false);
+    Button1->SetEnabled(false);
+    Button2->SetEnabled(true);
+    Timer1->SetEnabled(true);
+    // Disabling "Début" took the focus away: Enter or Space now stops the orbits.
+    Button2->SetFocus();
+}
+
+void TFormPlan5::Timer1Timer()
+{
+    Dessin();
+    const QPoint e = OnCircle(SoleilX, SoleilY, RayonTerre, VitesseTerre * Temps);
+    const QPoint p = OnCircle(SoleilX, SoleilY, RayonPlanete, VitesseP * Temps);
+    Terre(e.x(), e.y());
+    Mars(p.x(), p.y());
+    // Seen from the Earth held at F, the Sun is at F + (S - E) and the planet at F + (P - E).
+    Dessin2();
+    Soleil(FixeX + SoleilX - e.x(), FixeY + SoleilY - e.y());
+    Mars(p.x() - e.x() + FixeX, p.y() - e.y() + FixeY);
+    Temps = Temps + 1;
+    if (Temps >= TempsMax)
+        Temps = 0;
+}
+
+void TFormPlan5::Button2Click()
+{
+    Timer1->SetEnabled(false);
+    ButtonAide->SetEnabled(true);
+    Button2->SetEnabled(false);
+    Reveal({ Memo2 });
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }

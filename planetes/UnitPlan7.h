@@ -1,11 +1,46 @@
 #pragma once
-// Planètes, page 7 of 9.
+// Planètes, page 7 of 9: the pupil steps the inferior planet from superior conjunction to its
+// greatest elongation in the evening, then watches it swing about the Sun seen from a fixed
+// Earth.
 
 #include "shell/ModulePage.h"
 
 class TFormPlan7 : public TModulePage {
 public:
     TFormPlan7();
+
+    TPaintBox* PaintBox1;
+    TMemo* Memo1;
+    TButton* Button1;
+    TMemo* Memo2;
+    TPaintBox* PaintBox2;
+    TPaintBox* PaintBox3;
+    TButton* Button2;
+    TButton* Button3;
+    TMemo* Memo3;
+    TTimer* Timer1;
+    TTimer* Timer2;
+
+    void FormShow() override;
+    void PaintBox1Paint();
+    void PaintBox2Paint();
+    void PaintBox3Paint();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // The Sun-centred pictures at the top and at the lower left: sky, the two orbits and the Sun.
+    void Dessin();
+    void Dessin2();
+    // The Earth-fixed picture: sky and the Earth at its centre.
+    void Dessin3();
+    void Terre(int x, int y);
+    void Venus(int x, int y);
+    void Soleil(int x, int y);
+    // The small curved arrow at the top right: the direction of the diurnal motion.
+    void Fleche();
 };
 
 extern TFormPlan7* FormPlan7;
