@@ -402,6 +402,36 @@ private slots:
         QVERIFY2(rays.isEmpty(), qPrintable(rays));
     }
 
+    // Space, typing and Enter take the pupil from the question to the last page.
+    void theKeyboardAloneGoesThrough()
+    {
+        TPageWindow* window = TPageWindow::course();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        TFormLune7* p7 = open(FormLune7);
+        QCOMPARE(p7->focusedControl(), p7->RadioGroup1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(p7->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(p7->focusedControl(), p7->Edit1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("libration"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(p7->Edit2->text(), QStringLiteral("Oui."));
+        // The Enter that answered does not also press SUIVANT.
+        QCOMPARE(shownPage(), p7);
+        QCOMPARE(p7->focusedControl(), p7->ButtonSuite);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shownPage(), FormLune8);
+        QCOMPARE(FormLune8->focusedControl(), FormLune8->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(FormLune8->Memo3->Visible());
+        QCOMPARE(FormLune8->focusedControl(), FormLune8->ButtonSuite);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(shownPage(), FormLune9);
+        QCOMPARE(FormLune9->focusedControl(), FormLune9->ButtonMenu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shownPage(), FormMenu);
+    }
+
     void moduleEndsOnMenu()
     {
         TFormLune9* p = open(FormLune9);

@@ -319,6 +319,30 @@ private slots:
         QCOMPARE(p->Canvas.PenPos(), start);
     }
 
+    // Space starts the epicycle; from MENU, Shift+Tab reaches the paths' buttons.
+    void theKeyboardAloneGoesThrough()
+    {
+        TPageWindow* window = TPageWindow::course();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        TFormPlan9* p = openPlan9();
+        QVERIFY(p);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(p->Timer1->Enabled());
+        runEpicycle(Ticks);
+        QCOMPARE(p->focusedControl(), p->ButtonMenu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(p->focusedControl(), p->ButtonPreced);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(p->focusedControl(), p->Button3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(p->Timer3->Enabled());
+        QCOMPARE(p->focusedControl(), p->Button2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!p->Timer3->Enabled());
+        QCOMPARE(p->focusedControl(), p->ButtonMenu);
+    }
+
     // The page is left while its animation runs, which goes on ticking there.
     void leavingMidAnimation_data()
     {
