@@ -11,7 +11,7 @@ TFormLune6* FormLune6 = nullptr;
 namespace {
 
 const QStringList Memo1Lines {
-    QStringLiteral("Voici à nouveau la situation précédente, mais la terre (en bleu) tourne autour du soleil (en jaune)."),
+    QStringLiteral("Voici la situation précédente ; la terre (en bleu) tourne autour du soleil (en jaune)."),
     QStringLiteral("C'est la nouvelle lune : la lune (en blanc) est entre le soleil et la terre."),
     QStringLiteral("Le dessin n'est toujours pas à l'échelle."),
 };
@@ -30,7 +30,7 @@ const QStringList Memo3Lines {
 };
 
 const QStringList Memo4Lines {
-    QStringLiteral("Supposons que tu aies raison, et refais l'animation. Observe le sommet d'une montagne lunaire (en noir) :"),
+    QStringLiteral("Supposons que tu aies raison et refais l'animation. Observe le sommet d'une montagne (en noir) :"),
     QStringLiteral("pendant le mouvement, il serait tantôt visible de la terre, tantôt caché. Si la lune ne tournait pas"),
     QStringLiteral("sur elle-même, nous ne verrions donc pas toujours la même face."),
 };
