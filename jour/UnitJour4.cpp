@@ -1,11 +1,216 @@
+// Jour et nuit, page 4 of 11: the pupil starts and stops the Sun on the ecliptic of the
+// celestial sphere, then names the equinox points A and C and picks the spring equinox.
 #include "jour/UnitJour4.h"
 
+#include "shell/Course.h"
+#include "shell/UnitMenu.h"
+#include "jour/Sphere.h"
 #include "jour/UnitJour3.h"
 #include "jour/UnitJour5.h"
 
 TFormJour4* FormJour4 = nullptr;
 
+namespace {
+
+// The Sun's place on the ecliptic, as the curve parameter of its great circle: 0 is A.
+Extended AngleSoleil = 0;
+// Each drawing of the picture moves the Sun by this much: about 126 drawings make a year.
+constexpr Extended PasSoleil = 0.05L;
+QString PhraseEquinoxes;
+QString PhraseEquateur;
+
+const QStringList Memo1Lines {
+    QStringLiteral("Commençons par l'interprétation ancienne, celle d'un univers à deux"),
+    QStringLiteral("sphères. Elle est fausse, mais elle est naturelle et notre langage de"),
+    QStringLiteral("tous les jours l'a gardée (le soleil « se lève », « se couche »...)."),
+    QStringLiteral("La terre est immobile au centre de la sphère céleste, dessinée en"),
+    QStringLiteral("rouge, qui tourne autour de l'axe des pôles en 23 h 56 min : c'est"),
+    QStringLiteral("le mouvement diurne, que nous laissons pour un autre dessin."),
+    QStringLiteral("L'équateur céleste, dessiné en gris, est dans le plan de l'équateur"),
+    QStringLiteral("de la terre."),
+    QStringLiteral("L'écliptique, dessiné en jaune, est un grand cercle de la sphère"),
+    QStringLiteral("céleste incliné de 23 degrés 27 minutes sur l'équateur."),
+    QStringLiteral("Le soleil parcourt l'écliptique en un an : c'est ce que montre"),
+    QStringLiteral("le dessin."),
+    QString(),
+    QStringLiteral("Quand tu as bien vu ce mouvement, clique sur STOP."),
+};
+
+const QStringList Memo2Lines {
+    QStringLiteral("N et S sont les pôles célestes : c'est là que l'axe des pôles de la terre"),
+    QStringLiteral("perce la sphère céleste."),
+    QStringLiteral("Les points A et C portent un même nom : le connais-tu ?"),
+};
+
+const QStringList Memo4Lines {
+    QStringLiteral("Le soleil entre dans l'hémisphère nord à l'équinoxe de printemps. Cet équinoxe est-il A ou C ?"),
+    QString(),
+    QString(),
+};
+
+const QStringList OuiNon { QStringLiteral("oui"), QStringLiteral("non") };
+
+} // namespace
+
 TFormJour4::TFormJour4()
     : TModulePage({ .caption = QStringLiteral("Jour_4"), .counter = QStringLiteral("4/11"), .previous = PageRef<FormJour3>, .next = PageRef<FormJour5> })
 {
+    PaintBox1 = paintBox({ 0, 0, 380, 380 });
+    Label9 = label({ 384, 0, 0, 0 }, QStringLiteral("Clique sur Début"));
+    Memo1 = lessonMemo({ 384, 0, 409, 289 }, Memo1Lines);
+    Button2 = button({ 8, 384, 57, 25 }, QStringLiteral("Début"), on(&TFormJour4::Button2Click));
+    Button1 = button({ 8, 416, 57, 25 }, QStringLiteral("STOP"), on(&TFormJour4::Button1Click));
+    Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));
+    Label3 = label({ 195, 344, 0, 0 }, QStringLiteral("S"));
+    Label4 = label({ 215, 220, 0, 0 }, QStringLiteral("A"));
+    Label5 = label({ 305, 125, 0, 0 }, QStringLiteral("B"));
+    Label6 = label({ 145, 112, 0, 0 }, QStringLiteral("C"));
+    Label7 = label({ 62, 234, 0, 0 }, QStringLiteral("D"));
+    Memo2 = lessonMemo({ 384, 288, 409, 65 }, Memo2Lines);
+    RadioGroup1 = radioGroup({ 384, 344, 129, 41 }, QString(), OuiNon, 2, on(&TFormJour4::RadioGroup1Click));
+    Label8 = label({ 520, 360, 113, 19 }, QStringLiteral("Ta réponse  :"));
+    Edit1 = edit({ 640, 352, 153, 27 }, on(&TFormJour4::Edit1KeyDown));
+    Memo3 = lessonMemo({ 104, 384, 689, 65 }, { QString(), QString(), QString() });
+    Memo4 = lessonMemo({ 8, 448, 625, 49 }, Memo4Lines);
+    RadioGroup2 = radioGroup({ 640, 440, 129, 49 }, QString(), { QStringLiteral("A"), QStringLiteral("C") }, 2,
+        on(&TFormJour4::RadioGroup2Click));
+    Timer1 = timer(50, on(&TFormJour4::Timer1Timer));
+
+    TFont gras = Font;
+    gras.bold = true;
+    Button2->setFont(gras);
+    gras.color = clBlack;
+    Button1->setFont(gras);
+    for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7 })
+        l->setColor(clAqua);
+
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "La sphère céleste en rouge autour de la terre, l'axe des pôles, l'équateur céleste en gris et l'écliptique "
+        "en jaune, sur lequel le soleil se déplace"));
+    Button2->setAccessibleName(QStringLiteral("Début : faire tourner le soleil sur l'écliptique"));
+    Button1->setAccessibleName(QStringLiteral("STOP : arrêter le soleil"));
+    RadioGroup1->setAccessibleName(QStringLiteral("Connais-tu le nom des points A et C ?"));
+    Edit1->setAccessibleName(QStringLiteral("Le nom des points A et C"));
+    RadioGroup2->setAccessibleName(QStringLiteral("L'équinoxe de printemps est-il A ou C ?"));
+
+    Conceal({ Memo1, Button1, Memo2, RadioGroup1, Edit1, Memo3, Memo4, RadioGroup2 });
+    for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7, Label8 })
+        l->SetVisible(false);
+}
+
+void TFormJour4::FormShow()
+{
+    ButtonSuite->SetEnabled(false);
+    AngleSoleil = 0;
+    for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7 })
+        l->SetVisible(false);
+    Conceal({ Memo1, Memo2, Memo3, Memo4 });
+    Memo3->setLine(0, QString());
+    Memo4->setLine(1, QString());
+    Timer1->SetEnabled(false);
+    Conceal({ Button1 });
+    Label8->SetVisible(false);
+    Label9->SetVisible(true);
+    Conceal({ RadioGroup1, RadioGroup2 });
+    RadioGroup1->setItemIndex(-1);
+    RadioGroup2->setItemIndex(-1);
+    Conceal({ Edit1 });
+    Edit1->setText(QString());
+    PhraseEquinoxes = QStringLiteral("Les points A et C sont appelés les EQUINOXES.");
+    PhraseEquateur = QStringLiteral("Quand le soleil passe en A ou C, il est sur l'équateur.")
+        + QStringLiteral(" On va voir qu'alors en tout lieu sur terre le jour et la nuit ")
+        + QStringLiteral("durent chacun douze heures (équinoxe veut dire ") + QLatin1Char('"') + QStringLiteral("même nuit")
+        + QLatin1Char('"') + QStringLiteral(").");
+    Button2->SetEnabled(true);
+    Button2->SetFocus();
+}
+
+void TFormJour4::FormPaint() { Dessin1(Sphere::Obliquite); }
+
+void TFormJour4::Dessin1(Extended phi)
+{
+    Sphere::Dessin1(Canvas);
+    // The equator as one ellipse, the same box as the sphere's daily paths at the equator.
+    Canvas.Pen.setColor(clGray);
+    Canvas.Ellipse(40, 130, 340, 250);
+    Sphere::Terre(Canvas);
+    // The ecliptic and its points without the pole labels, which wait for STOP.
+    Sphere::Eclipt(Canvas);
+    Canvas.Brush.setColor(clYellow);
+    const QPoint soleil = Sphere::GrandCercle(phi).Point(AngleSoleil);
+    Canvas.Ellipse(soleil.x() - 5, soleil.y() - 5, soleil.x() + 5, soleil.y() + 5);
+    AngleSoleil = AngleSoleil + PasSoleil;
+}
+
+void TFormJour4::Button2Click()
+{
+    Reveal({ Button1 });
+    Button2->SetEnabled(false);
+    Label9->SetVisible(false);
+    Reveal({ Memo1 });
+    ButtonAide->SetEnabled(false);
+    Timer1->SetEnabled(true);
+    Button1->SetFocus();
+}
+
+void TFormJour4::Timer1Timer() { Dessin1(Sphere::Obliquite); }
+
+void TFormJour4::Button1Click()
+{
+    Timer1->SetEnabled(false);
+    // Début stays disabled too: the Sun goes round once per visit.
+    Button1->SetEnabled(false);
+    for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7 })
+        l->SetVisible(true);
+    Reveal({ Memo2 });
+    ButtonAide->SetEnabled(true);
+    Reveal({ RadioGroup1 });
+    RadioGroup1->SetFocus();
+}
+
+void TFormJour4::RadioGroup1Click()
+{
+    RadioGroup1->SetEnabled(false);
+    if (RadioGroup1->itemIndex() != 0) {
+        Memo3->setLine(0, PhraseEquinoxes + PhraseEquateur);
+        Suite();
+        return;
+    }
+    Reveal({ Edit1 });
+    Label8->SetVisible(true);
+    ButtonAide->SetEnabled(false);
+    Edit1->SetFocus();
+}
+
+void TFormJour4::Edit1KeyDown(int key)
+{
+    if (key != KeyReturn)
+        return;
+    const QString s = Answer(Edit1->text());
+    if (HasAny(s, { "EQUINOXE", "éQUINOXE" }))
+        Memo3->setLine(0, QStringLiteral("C'est très bien. ") + PhraseEquateur);
+    else if (Has(s, QStringLiteral("SOLSTICE")))
+        Memo3->setLine(0, QStringLiteral("Tu confonds ! ") + PhraseEquinoxes + PhraseEquateur);
+    else
+        Memo3->setLine(0, QStringLiteral("Faux. ") + PhraseEquinoxes + PhraseEquateur);
+    Edit1->SetEnabled(false);
+    Suite();
+}
+
+void TFormJour4::Suite()
+{
+    Reveal({ Memo3, Memo4 });
+    ButtonAide->SetEnabled(true);
+    Reveal({ RadioGroup2 });
+    RadioGroup2->SetFocus();
+}
+
+void TFormJour4::RadioGroup2Click()
+{
+    RadioGroup2->SetEnabled(false);
+    Memo4->setLine(1, RadioGroup2->itemIndex() == 0
+            ? QStringLiteral("C'est juste")
+            : QStringLiteral("Réponse fausse ! Tu n'as pas regardé dans quel sens tourne le soleil."));
+    ButtonSuite->SetEnabled(true);
+    ButtonSuite->SetFocus();
 }
