@@ -96,7 +96,6 @@ TFormSol7::TFormSol7()
         m->setBorder(false);
 
     PaintBox1->setAccessibleName(QStringLiteral("Les étoiles du Bélier et du Taureau, où le soleil avance jour après jour"));
-    Labeldate->setAccessibleName(QStringLiteral("Date"));
     RadioGroup1->setAccessibleName(QStringLiteral("Sais-tu comment s'appelle ce cercle ?"));
     Edit1->setAccessibleName(QStringLiteral("Le nom de ce cercle"));
     Edit2->setAccessibleName(QStringLiteral("Une des douze constellations"));

@@ -719,6 +719,72 @@ private slots:
         QCOMPARE(colourName(pixel(p, 100, 400)), colourName(clWhite));
         QCOMPARE(colourName(pixel(p, 100, 150)), colourName(clYellow));
     }
+
+    // -- The keyboard alone, from page 7 to the menu -----------------------------------------
+
+    void theKeyboardAloneGoesThroughTheLastPages()
+    {
+        TPageWindow* window = TPageWindow::course();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto key = [](Qt::Key k) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            QTest::keyClick(w, k);
+        };
+        const auto type = [](const QString& text) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            QTest::keyClicks(w, text);
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+
+        open(FormSol7);
+        TFormSol7* p7 = FormSol7;
+        key(Qt::Key_Return);
+        QVERIFY(p7->Timer1->Enabled());
+        for (int i = 0; i < 47; ++i)
+            p7->Timer1->fire();
+        key(Qt::Key_Space); // "oui"
+        QCOMPARE(p7->focusedControl(), p7->Edit1);
+        type(QStringLiteral("l'ecliptique"));
+        QCOMPARE(p7->Memo3->line(0), QStringLiteral("C'EST BIEN"));
+        QCOMPARE(p7->focusedControl(), p7->Edit2);
+        type(QStringLiteral("le taureau"));
+        QCOMPARE(p7->focusedControl(), p7->RadioGroup2);
+        key(Qt::Key_Right); // "non"
+        QCOMPARE(p7->Memo5->line(0), QStringLiteral("Leur ensemble est le ZODIAQUE."));
+        QCOMPARE(p7->focusedControl(), p7->ButtonSuite);
+        key(Qt::Key_Return);
+
+        TFormSol8* p8 = FormSol8;
+        QCOMPARE(shownPage(), p8);
+        key(Qt::Key_Space); // "14H 54 min"
+        QCOMPARE(p8->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(p8->focusedControl(), p8->ButtonSuite1);
+        key(Qt::Key_Return);
+        p8->Timer1->fire();
+        QCOMPARE(p8->focusedControl(), p8->ButtonSuite);
+        key(Qt::Key_Return);
+
+        TFormSol9* p9 = FormSol9;
+        QCOMPARE(shownPage(), p9);
+        key(Qt::Key_Return);
+        QCOMPARE(p9->focusedControl(), p9->ButtonStop);
+        p9->Timer1->fire();
+        key(Qt::Key_Return);
+        QVERIFY(!p9->Timer1->Enabled());
+        QCOMPARE(p9->focusedControl(), p9->ButtonSuite);
+        key(Qt::Key_Return);
+
+        TFormSol10* p10 = FormSol10;
+        QCOMPARE(shownPage(), p10);
+        key(Qt::Key_Space);
+        QVERIFY(p10->Label6->Visible());
+        QCOMPARE(p10->focusedControl(), p10->ButtonMenu);
+        key(Qt::Key_Return);
+        QCOMPARE(shownPage(), FormMenu);
+    }
 };
 
 QTEST_MAIN(TestSol78910)
