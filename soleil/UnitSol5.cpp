@@ -90,7 +90,8 @@ TFormSol5::TFormSol5()
     Label1 = label({ 416, 64, 105, 25 }, QStringLiteral("Donne ce nom "));
     Edit1 = edit({ 544, 61, 241, 27 }, on(&TFormSol5::Edit1KeyDown));
     Memo2 = lessonMemo({ 8, 96, 793, 25 }, { QString() });
-    Memo3 = lessonMemo({ 8, 128, 833, 121 }, Memo3Lines);
+    // Ends at the page's right edge: a wider box would wrap the example beyond it, out of sight.
+    Memo3 = lessonMemo({ 8, 128, 792, 121 }, Memo3Lines);
     Memo5 = lessonMemo({ 8, 256, 401, 49 }, { QString(), QString() });
     Edit2 = edit({ 416, 264, 33, 41 }, on(&TFormSol5::Edit2KeyDown));
     Labelh = label({ 456, 272, 17, 19 }, QStringLiteral("H"));
