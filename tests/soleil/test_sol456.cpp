@@ -401,6 +401,29 @@ private slots:
         QCOMPARE(FormSol4->Canvas.Pixel(141, 29), clYellow);
     }
 
+    void sol4FromTheKeyboardAlone()
+    {
+        open(FormSol4);
+        TPageWindow* window = TPageWindow::course();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        key(Qt::Key_Space);
+        QVERIFY(FormSol4->Timer1->Enabled());
+        for (TTimer* t : { FormSol4->Timer1, FormSol4->Timer4, FormSol4->Timer3, FormSol4->Timer5, FormSol4->Timer2 })
+            runToEnd(t);
+        // The arrows go from nothing chosen to the second time, the right one, then to "non".
+        key(Qt::Key_Right);
+        QCOMPARE(FormSol4->RadioGroup1->itemIndex(), 1);
+        QCOMPARE(FormSol4->Memo3->line(1), QStringLiteral("TRES BIEN"));
+        key(Qt::Key_Right);
+        QCOMPARE(FormSol4->RadioGroup2->itemIndex(), 1);
+        QCOMPARE(FormSol4->Memo4->line(1), Rotation);
+        QCOMPARE(FormSol4->focusedControl(), FormSol4->ButtonSuite);
+        key(Qt::Key_Return);
+        QCOMPARE(shownPage(), FormSol5);
+    }
+
     // -- Page 5 -----------------------------------------------------------------------------
 
     void sol5StartsOnTheFirstQuestionOnly()
@@ -599,6 +622,35 @@ private slots:
             GoForward(FormSol4, FormSol5);
         }
         QCOMPARE(seen.size(), size_t(3));
+    }
+
+    void sol5FromTheKeyboardAlone()
+    {
+        openSol5(2);
+        TPageWindow* window = TPageWindow::course();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        const auto typeText = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text)); };
+        // Space answers "oui", the name is typed, then the hours and the minutes.
+        key(Qt::Key_Space);
+        QCOMPARE(FormSol5->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(FormSol5->focusedControl(), FormSol5->Edit1);
+        typeText("circumpolaires");
+        key(Qt::Key_Return);
+        QCOMPARE(FormSol5->Memo2->line(1), QStringLiteral("C'EST JUSTE"));
+        QCOMPARE(FormSol5->focusedControl(), FormSol5->Edit2);
+        typeText("17");
+        key(Qt::Key_Return);
+        QCOMPARE(FormSol5->focusedControl(), FormSol5->Edit3);
+        typeText("30");
+        key(Qt::Key_Return);
+        QCOMPARE(FormSol5->LabelRep->caption(), QStringLiteral("OUI"));
+        // The Enter that gave the answer has not also pressed SUIVANT.
+        QCOMPARE(shownPage(), FormSol5);
+        QCOMPARE(FormSol5->focusedControl(), FormSol5->ButtonSuite);
+        key(Qt::Key_Return);
+        QCOMPARE(shownPage(), FormSol6);
     }
 
     // -- Page 6 -----------------------------------------------------------------------------
