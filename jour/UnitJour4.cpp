@@ -20,25 +20,25 @@ QString PhraseEquinoxes;
 QString PhraseEquateur;
 
 const QStringList Memo1Lines {
-    QStringLiteral("Commençons par l'interprétation ancienne, celle d'un univers à deux"),
-    QStringLiteral("sphères. Elle est fausse, mais elle est naturelle et notre langage de"),
-    QStringLiteral("tous les jours l'a gardée (le soleil « se lève », « se couche »...)."),
-    QStringLiteral("La terre est immobile au centre de la sphère céleste, dessinée en"),
-    QStringLiteral("rouge, qui tourne autour de l'axe des pôles en 23 h 56 min : c'est"),
-    QStringLiteral("le mouvement diurne, que nous laissons pour un autre dessin."),
-    QStringLiteral("L'équateur céleste, dessiné en gris, est dans le plan de l'équateur"),
-    QStringLiteral("de la terre."),
-    QStringLiteral("L'écliptique, dessiné en jaune, est un grand cercle de la sphère"),
-    QStringLiteral("céleste incliné de 23 degrés 27 minutes sur l'équateur."),
-    QStringLiteral("Le soleil parcourt l'écliptique en un an : c'est ce que montre"),
-    QStringLiteral("le dessin."),
-    QString(),
-    QStringLiteral("Quand tu as bien vu ce mouvement, clique sur STOP."),
+    QStringLiteral("Voici d'abord l'interprétation ancienne, celle"),
+    QStringLiteral("d'un univers à deux sphères. Elle est fausse mais"),
+    QStringLiteral("naturelle, et le langage courant l'a gardée."),
+    QStringLiteral("La terre est immobile au centre de la sphère"),
+    QStringLiteral("céleste, dessinée en rouge, qui tourne autour de"),
+    QStringLiteral("l'axe des pôles en 23 h 56 min : c'est le"),
+    QStringLiteral("mouvement diurne, qu'un autre dessin montrera."),
+    QStringLiteral("L'équateur céleste, dessiné en gris, est dans"),
+    QStringLiteral("le plan de l'équateur terrestre."),
+    QStringLiteral("L'écliptique, dessiné en jaune, est un grand"),
+    QStringLiteral("cercle de la sphère céleste incliné de 23 degrés"),
+    QStringLiteral("27 minutes sur l'équateur."),
+    QStringLiteral("Le soleil parcourt l'écliptique en un an, dans le"),
+    QStringLiteral("sens que montre le dessin."),
 };
 
 const QStringList Memo2Lines {
-    QStringLiteral("N et S sont les pôles célestes : c'est là que l'axe des pôles de la terre"),
-    QStringLiteral("perce la sphère céleste."),
+    QStringLiteral("N et S sont les pôles célestes : c'est là que"),
+    QStringLiteral("l'axe des pôles terrestres perce la sphère."),
     QStringLiteral("Les points A et C portent un même nom : le connais-tu ?"),
 };
 
