@@ -211,9 +211,8 @@ void TFormLune5::RadioGroup1Click()
 
 void TFormLune5::Button1Click()
 {
-    Button1->SetEnabled(false);
-    ButtonAide->SetEnabled(false);
-    // Each move is one quarter of the orbit, from where the last one stopped.
+    // Each move is one quarter of the orbit, from where the last one stopped; after the fourth
+    // "Suite" stays disabled, so no other stage reaches here.
     switch (Stade) {
     case 1:
         Pas = 64;
@@ -234,6 +233,8 @@ void TFormLune5::Button1Click()
     default:
         return;
     }
+    Button1->SetEnabled(false);
+    ButtonAide->SetEnabled(false);
     Timer1->SetEnabled(true);
 }
 

@@ -139,8 +139,6 @@ void TFormLune6::Dessin1()
 
 void TFormLune6::Button1Click()
 {
-    ButtonAide->SetEnabled(false);
-    Button1->SetEnabled(false);
     switch (Stade) {
     case 1:
         // One sidereal revolution of the Moon, from 3.2 to 9.4 rad.
@@ -153,10 +151,11 @@ void TFormLune6::Button1Click()
         PasFin = 134;
         break;
     default:
-        // "Suite" only serves the first two moves; any other stage would never reach its end.
-        ButtonAide->SetEnabled(true);
+        // "Suite" only serves the first two moves and stays disabled after the second.
         return;
     }
+    ButtonAide->SetEnabled(false);
+    Button1->SetEnabled(false);
     Timer1->SetEnabled(true);
 }
 

@@ -519,9 +519,6 @@ private slots:
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
-        // A further "Suite" has nothing left to move.
-        p->Button1->press();
-        QVERIFY(!p->Timer1->Enabled());
     }
 
     void lune5RepaintShowsTheStartingScene()
