@@ -1,11 +1,37 @@
 #pragma once
-// Jour et nuit, page 6 of 11.
+// The pupil watches the Sun's daily motion in early June for an observer in France, then the
+// day and night parts of its path in June, at the autumn equinox and at the winter solstice.
 
 #include "shell/ModulePage.h"
 
 class TFormJour6 : public TModulePage {
 public:
     TFormJour6();
+
+    TPaintBox* PaintBox1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TMemo* Memo1;
+    TButton* Button1;
+    TMemo* Memo2;
+    TButton* Button2;
+    TMemo* Memo3;
+    TButton* Button3;
+    TMemo* Memo4;
+    TMemo* Memo5;
+    TTimer* Timer1;
+
+    void FormShow() override;
+    // The June picture, also the page's first picture.
+    void FormPaint() override;
+    // Début: the animation of the daily motion.
+    void Button1Click();
+    void Timer1Timer();
+    // The Sun's path at the autumn equinox.
+    void Button2Click();
+    // The Sun's path at the winter solstice, and the zenith.
+    void Button3Click();
 };
 
 extern TFormJour6* FormJour6;
