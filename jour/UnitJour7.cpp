@@ -16,7 +16,7 @@ namespace {
 constexpr Extended AngleSud = 0.7854L;
 
 const QStringList Memo1Lines {
-    QStringLiteral("Voyons rapidement ce qui se passe pour d'autres observateurs."),
+    QStringLiteral("Voyons vite ce qui se passe pour d'autres observateurs."),
     QStringLiteral("D'abord dans l'hémisphère sud, par exemple au sud de"),
     QStringLiteral("l'Argentine, début juin : le soleil reste couché longtemps,"),
     QStringLiteral("la nuit est bien plus longue que le jour ; c'est bientôt"),
