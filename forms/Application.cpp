@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 TApplication* Application = nullptr;
@@ -111,8 +112,82 @@ void TApplication::showMainForm()
         main->Show();
 }
 
+void TApplication::createPending()
+{
+    std::vector<std::function<void()>> pending;
+    pending.swap(pending_);
+    for (const auto& create : pending)
+        create();
+}
+
+namespace {
+
+// Watches the start-up: once the main page has been painted for the first time, the pages
+// still waiting are built (or the program ends there, for the benchmark that times whole
+// start-ups with VELUNDRA_QUIT_AFTER_FIRST_FRAME=1); a key or a click before then builds them
+// first, so that no handler ever meets a page that is not there.
+class TStartUp : public QObject {
+public:
+    explicit TStartUp(TApplication* app)
+        : app_(app)
+        , quit_(qEnvironmentVariableIntValue("VELUNDRA_QUIT_AFTER_FIRST_FRAME") == 1)
+    {
+        app_->MainForm()->installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Paint:
+            if (watched == app_->MainForm() && !painted_) {
+                painted_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    if (quit_)
+                        QCoreApplication::quit();
+                    else
+                        done();
+                });
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            done();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void done()
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        qApp->removeEventFilter(this);
+        app_->createPending();
+        deleteLater();
+    }
+
+    TApplication* app_;
+    bool quit_;
+    bool painted_ = false;
+    bool finished_ = false;
+};
+
+} // namespace
+
 int TApplication::Run()
 {
+    if (MainForm() && (!pending_.empty() || qEnvironmentVariableIntValue("VELUNDRA_QUIT_AFTER_FIRST_FRAME") == 1))
+        new TStartUp(this);
     showMainForm();
     return QApplication::exec();
 }

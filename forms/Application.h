@@ -22,9 +22,21 @@ public:
     template <class T>
     void CreateForm(T*& global)
     {
-        global = new T();
-        adopt(global, [&global] { global = nullptr; });
+        auto create = [this, &global] {
+            global = new T();
+            adopt(global, [&global] { global = nullptr; });
+        };
+        if (deferred_ && !forms_.empty())
+            pending_.push_back(create);
+        else
+            create();
     }
+    // The program builds only its main page before the first frame: the other pages are built
+    // right after the main page has been painted, or before the first key or click if that
+    // comes sooner. Tests and tools build every page at once.
+    void setDeferredCreation(bool on) { deferred_ = on; }
+    // Builds the pages still waiting, in the order they were asked for.
+    void createPending();
     // A page being destroyed leaves the application's list, and its global is cleared.
     void forget(TForm* form);
 
@@ -42,6 +54,8 @@ public:
 
 private:
     bool terminated_ = false;
+    bool deferred_ = false;
+    std::vector<std::function<void()>> pending_;
     void adopt(TForm* form, std::function<void()> clearGlobal);
 
     std::unique_ptr<QApplication> app_;

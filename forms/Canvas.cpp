@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "Wide.h"
 
 #include <QPainter>
 
@@ -12,9 +13,14 @@ namespace {
 
 // Differences of two int coordinates need 33 bits and products of two such differences need
 // 66, so the exact tests below are done in 128-bit integers rather than risk an overflow on
-// the absurd coordinates some pages compute.
+// the absurd coordinates some pages compute: the compiler's own where it has them.
+#ifdef VELUNDRA_HAVE_INT128
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
+#else
+using Int128 = TWideSigned;
+using UInt128 = TWideUnsigned;
+#endif
 
 using Long = long long;
 

@@ -79,16 +79,25 @@ void TControl::applyFont(qreal scale)
 {
     widget_->setFont(font_.toQFont(scale));
     // Labels and groups draw their text in the window-text colour, edits in the text colour.
-    applyFontColor(QPalette::WindowText);
-    applyFontColor(QPalette::Text);
+    applyFontColor({ QPalette::WindowText, QPalette::Text });
 }
 
-void TControl::applyFontColor(QPalette::ColorRole role)
+void TControl::applyFontColor(std::initializer_list<QPalette::ColorRole> roles)
 {
+    // Changing a palette reaches every child widget: it is set only when it really changes.
+    const QColor colour = toQColor(font_.color);
     QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Active, role, toQColor(font_.color));
-    pal.setColor(QPalette::Inactive, role, toQColor(font_.color));
-    widget_->setPalette(pal);
+    bool same = true;
+    for (QPalette::ColorRole role : roles) {
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+            if (pal.color(group, role) != colour || !pal.isBrushSet(group, role)) {
+                pal.setColor(group, role, colour);
+                same = false;
+            }
+        }
+    }
+    if (!same)
+        widget_->setPalette(pal);
 }
 
 void TControl::moveFocusOut()
@@ -168,7 +177,7 @@ void TButton::keyPressEvent(QKeyEvent* e)
 void TButton::applyFont(qreal scale)
 {
     widget_->setFont(font_.toQFont(scale));
-    applyFontColor(QPalette::ButtonText);
+    applyFontColor({ QPalette::ButtonText });
     setIconSize(QSize(scaled(16, scale), scaled(16, scale)));
 }
 
@@ -298,14 +307,11 @@ void TMemo::setColor(TColor background)
 void TMemo::applyFont(qreal scale)
 {
     widget_->setFont(font_.toQFont(scale));
-    applyFontColor(QPalette::Text);
+    applyFontColor({ QPalette::Text });
 }
 
 void TMemo::render(int lineToShow)
 {
-    rendering_ = true;
-    setPlainText(lines_.join(QLatin1Char('\n')));
-    rendering_ = false;
     // A screen reader names the memo by what it says, unless the page gave it a name.
     if (accessibleName().isEmpty() || accessibleName() == autoName_) {
         autoName_ = lines_.join(QLatin1Char(' ')).simplified().left(200);
@@ -313,6 +319,16 @@ void TMemo::render(int lineToShow)
             autoName_ = QStringLiteral("Zone de texte");
         setAccessibleName(autoName_);
     }
+    if (!QWidget::isVisible()) {
+        if (!stale_ || lineToShow >= 0)
+            lineToShow_ = lineToShow;
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    rendering_ = true;
+    setPlainText(lines_.join(QLatin1Char('\n')));
+    rendering_ = false;
     if (lineToShow >= 0) {
         QTextBlock block = document()->findBlockByNumber(lineToShow);
         if (block.isValid()) {
@@ -321,6 +337,13 @@ void TMemo::render(int lineToShow)
             ensureCursorVisible();
         }
     }
+}
+
+void TMemo::showEvent(QShowEvent* e)
+{
+    if (stale_)
+        render(lineToShow_);
+    QPlainTextEdit::showEvent(e);
 }
 
 void TMemo::syncFromDocument()
@@ -496,7 +519,7 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
 void TRadioGroup::applyFont(qreal scale)
 {
     widget_->setFont(font_.toQFont(scale));
-    applyFontColor(QPalette::WindowText);
+    applyFontColor({ QPalette::WindowText });
 }
 
 void TRadioGroup::applyScale(qreal scale)

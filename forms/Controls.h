@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class TForm;
@@ -95,7 +96,7 @@ protected:
     virtual void applyFont(qreal scale);
     // Gives the widget the font colour for its active and inactive states (disabled keeps the
     // style's grey).
-    void applyFontColor(QPalette::ColorRole role);
+    void applyFontColor(std::initializer_list<QPalette::ColorRole> roles);
     void moveFocusOut();
     // The widget that takes the focus for this control.
     virtual QWidget* focusTarget() { return widget_; }
@@ -207,6 +208,7 @@ public:
 
 protected:
     void applyFont(qreal scale) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void render(int lineToShow);
@@ -215,6 +217,10 @@ private:
     QStringList lines_;
     QString autoName_;
     bool rendering_ = false;
+    // Laying text out is the dearest part of building a page: a memo that cannot be seen
+    // keeps its lines and lays them out when it is shown.
+    bool stale_ = false;
+    int lineToShow_ = -1;
 };
 
 class TEdit : public TWidgetControl<QLineEdit> {

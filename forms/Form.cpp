@@ -43,6 +43,8 @@ void TForm::Show()
     if (visible_)
         return;
     visible_ = true;
+    if (scalePending_)
+        applyScale(scale_);
     Canvas.allocate(color_);
     pointer_ = pointerStart_;
     pointerShown_ = false;
@@ -125,7 +127,11 @@ void TForm::removeControl(TControl* c) { std::erase(controls_, c); }
 
 void TForm::applyScale(qreal s)
 {
+    scalePending_ = scalePending_ || s != scale_;
     scale_ = s;
+    if (!visible_)
+        return;
+    scalePending_ = false;
     for (TControl* c : controls_)
         c->applyScale(s);
     update();

@@ -148,6 +148,8 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     qreal scale_ = 1.0;
+    // A hidden page takes a new scale only when it is shown again.
+    bool scalePending_ = false;
     QRect pending_;
     bool flushQueued_ = false;
     int repaints_ = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the course needs on Debian 12,
-# then configures and builds it. Packages already present are left alone.
+# Installs what building, running and testing the course needs on Debian 12. Packages already
+# present are left alone; building is left to scripts/start.sh and scripts/test.sh.
 set -euo pipefail
 
 packages=(

@@ -9,7 +9,10 @@
 #include "shell/UnitMenu.h"
 #include "tests/support/Monkey.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
 #include <QFile>
 #include <QPushButton>
 
@@ -95,7 +98,7 @@ std::vector<TButton*> stepButtons(TForm* page)
 }
 
 // Reaches each animation of the page as the pupil does, by its start button, and fires its
-// ticks one by one, each followed by showing the scaled drawing.
+// ticks one by one, each followed by bringing what it drew to the screen at the window's scale.
 void measureAnimations(TForm* page, const QString& sizeName)
 {
     std::vector<TButton*> pressed;
@@ -120,7 +123,9 @@ void measureAnimations(TForm* page, const QString& sizeName)
                 double start = cpuMicroseconds();
                 timer->fire();
                 page->flushRepaint();
-                page->repaint();
+                // What the event loop does after a tick: the window paints the areas the tick
+                // changed, and only those.
+                QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest);
                 ticks.push_back(cpuMicroseconds() - start);
             }
             if (ticks.empty())
@@ -139,10 +144,51 @@ void measureAnimations(TForm* page, const QString& sizeName)
 
 } // namespace
 
+// The floor the course's start-up is compared with: a bare Qt program showing one 800x553
+// window with a button, ending once the window has been painted.
+int bareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget bare;
+    QPushButton button(QStringLiteral("OK"), &bare);
+    bare.resize(800, 553);
+    struct TQuit : QObject {
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+            }
+            return false;
+        }
+    } quit;
+    bare.installEventFilter(&quit);
+    bare.show();
+    return app.exec();
+}
+
+// Milliseconds from starting the program until it has ended after its first painted frame.
+double timeWholeRun(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELUNDRA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && QByteArray(argv[1]) == "--bare-window")
+        return bareWindow(argc, argv);
     long soak = 200000;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--soak")
@@ -152,27 +198,39 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     Application->Initialize();
 
-    // The floor: a bare window with one button, shown.
-    QElapsedTimer clock;
-    clock.start();
+    // Start-up as whole processes, the course beside the bare window, in alternation so that
+    // both meet the same machine; the median of nine runs each.
+    {
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString course = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velundra"));
+        std::vector<double> bareRuns, courseRuns;
+        for (int i = 0; i < 9; ++i) {
+            bareRuns.push_back(timeWholeRun(self, { QStringLiteral("--bare-window") }));
+            courseRuns.push_back(timeWholeRun(course, {}));
+        }
+        const double bareMs = median(bareRuns);
+        const double courseMs = median(courseRuns);
+        record(QStringLiteral("startup/course_process"), courseMs, QStringLiteral("ms"));
+        record(QStringLiteral("startup/bare_window_process"), bareMs, QStringLiteral("ms"));
+        record(QStringLiteral("startup/ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
+    }
+
+    // Memory beside the bare window's: the bare window is shown in this process first.
+    double bareMemory = 0;
     {
         QWidget bare;
         QPushButton button(QStringLiteral("OK"), &bare);
         bare.resize(800, 553);
         bare.show();
         QCoreApplication::processEvents();
+        bareMemory = residentMegabytes();
     }
-    double bareMs = double(clock.nsecsElapsed()) / 1e6;
+    record(QStringLiteral("memory/bare_window"), bareMemory, QStringLiteral("MB"));
 
-    clock.restart();
     CreateCourse();
     app.showMainForm();
     FormMenu->flushRepaint();
     QCoreApplication::processEvents();
-    double courseMs = double(clock.nsecsElapsed()) / 1e6;
-    record(QStringLiteral("startup/course"), courseMs, QStringLiteral("ms"));
-    record(QStringLiteral("startup/bare_window"), bareMs, QStringLiteral("ms"));
-    record(QStringLiteral("startup/ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
     record(QStringLiteral("memory/after_startup"), residentMegabytes(), QStringLiteral("MB"));
 
     TPageWindow* window = TPageWindow::course();

@@ -1,12 +1,13 @@
 // A random pupil let loose on the whole course. The seed and the number of events come from
 // VELUNDRA_MONKEY_SEED and VELUNDRA_MONKEY_EVENTS; a failure prints the events that led to it.
-// A long run: VELUNDRA_MONKEY_EVENTS=1000000 build/tests/shell_test_monkey
+// A long run: VELUNDRA_MONKEY_EVENTS=1000000 build/tests/shell_test_monkey (no time limit then)
 
 #include "forms/Application.h"
 #include "shell/Course.h"
 #include "tests/support/CourseSupport.h"
 #include "tests/support/Monkey.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -51,5 +52,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonkey)
+int main(int argc, char** argv)
+{
+    // A long run takes far longer than QtTest's five minutes per test function; it ends by
+    // itself when its events are done.
+    if (qEnvironmentVariableIsSet("VELUNDRA_MONKEY_EVENTS") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    QApplication application(argc, argv);
+    TestMonkey test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_monkey.moc"

@@ -3,6 +3,8 @@
 
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "forms/RunTime.h"
+#include "shell/Course.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,6 +74,9 @@ TMonkey::TMonkey(std::uint64_t seed)
     : seed_(seed)
     , random_(seed)
 {
+    // The skies and variants the pages draw come from the run's seed too, so that a failing
+    // seed replays the same run.
+    RandomizeFrom(seed);
     const auto& forms = Application->forms();
     if (identities().empty()) {
         for (TForm* f : forms)
@@ -165,8 +170,11 @@ bool TMonkey::check()
     TForm* shown = nullptr;
     for (size_t i = 0; i < forms.size(); ++i) {
         TForm* f = forms[i];
-        if (f->windowKind() != wkCourse)
+        if (f->windowKind() != wkCourse) {
+            if (f->Visible())
+                everShown_[i] = true;
             continue;
+        }
         if (f->Visible()) {
             ++visible;
             shown = f;
@@ -209,6 +217,12 @@ void TMonkey::step()
         return;
     if (help && below(3) != 0)
         page = help;
+    // Now and then the pupil lands on any module page directly, as the navigation tests do,
+    // so that pages behind a hard question are reached too.
+    if (below(150) == 0) {
+        jumpToPage(shownPage());
+        return;
+    }
     // An open answer box is what the page waits for: it is answered more often than not.
     if (!usableOf<TEdit>(page).empty() && below(2) == 0) {
         typeAnswer(page);
@@ -258,6 +272,24 @@ void TMonkey::step()
             resizeWindow();
         break;
     }
+}
+
+void TMonkey::jumpToPage(TForm* from)
+{
+    std::vector<TForm*> pages;
+    for (TForm* f : Application->forms()) {
+        if (f->windowKind() == wkCourse && f != Application->MainForm() && f != from)
+            pages.push_back(f);
+    }
+    if (pages.empty())
+        return;
+    TForm* to = pages[size_t(below(int(pages.size())))];
+    const bool back = below(4) == 0;
+    note(QStringLiteral("go straight from %1 to %2%3").arg(from->Caption(), to->Caption(), back ? QStringLiteral(" as if by PRECEDENT") : QString()));
+    if (back)
+        GoBack(from, to);
+    else
+        GoForward(from, to);
 }
 
 void TMonkey::clickButton(TForm* page)

@@ -38,6 +38,7 @@ private:
     void note(const QString& event);
     int below(int n);
 
+    void jumpToPage(TForm* from);
     void clickButton(TForm* page);
     void chooseRadio(TForm* page);
     void clickCheckBox(TForm* page);
