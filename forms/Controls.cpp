@@ -484,6 +484,14 @@ void TRadioGroup::choose(int i)
         onClick();
 }
 
+void TRadioGroup::setColor(TColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
 QWidget* TRadioGroup::focusTarget()
 {
     if (buttons_.empty())

@@ -255,6 +255,8 @@ public:
     QRadioButton* button(int i) const { return buttons_.at(size_t(i)); }
     // Chooses an item as the pupil would: the handler runs when the choice changes.
     void choose(int i);
+    // A background colour fills the group's box, its items included.
+    void setColor(TColor c);
     void applyScale(qreal scale) override;
 
     THandler onClick;

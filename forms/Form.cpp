@@ -248,6 +248,22 @@ void TForm::setKeyboardPointer(bool on, QPoint start)
     setAccessibleDescription(on ? QStringLiteral("Flèches pour viser, Entrée pour cliquer") : QString());
 }
 
+void TForm::pressAtPointer()
+{
+    // The press goes where a mouse press at that pixel would: to a label or an enabled paint
+    // box lying there, or through a disabled one to the page.
+    const QPoint at(int(std::floor((pointer_.x() + 0.5) * scale_)), int(std::floor((pointer_.y() + 0.5) * scale_)));
+    QWidget* target = childAt(at);
+    if (!target)
+        target = this;
+    const QPointF local = target->mapFrom(this, at);
+    const QPointF global = mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
 QRect TForm::pointerScreenRect() const
 {
     QPoint c(int(std::floor((pointer_.x() + 0.5) * scale_)), int(std::floor((pointer_.y() + 0.5) * scale_)));
@@ -286,7 +302,7 @@ void TForm::keyPressEvent(QKeyEvent* e)
             pointerShown_ = true;
             update(pointerScreenRect());
         } else if (!e->isAutoRepeat()) {
-            FormMouseDown(pointer_.x(), pointer_.y());
+            pressAtPointer();
         }
         e->accept();
         return;

@@ -137,6 +137,7 @@ protected:
 
 private:
     QRect pointerScreenRect() const;
+    void pressAtPointer();
     void repaintArea(const QRect& area);
     void showCanvasChange(const QRect& pageRect);
 

@@ -123,6 +123,7 @@ TFormJour9::TFormJour9()
         QStringLiteral("L'observateur voit-il, au moins une fois par an, le soleil passer au zénith ?"));
     RadioGroup2->setAccessibleName(QStringLiteral("L'observateur voit-il le soleil ne pas se coucher certains jours ?"));
     Button1->setAccessibleName(QStringLiteral("STOP : arrêter le soleil de la planète"));
+    RadioGroup3->setColor(clAqua);
     RadioGroup3->setAccessibleName(QStringLiteral("Sur cette planète, que dire des durées du jour et de la nuit ?"));
 
     Conceal({ LabelZ0, LabelZ1, LabelZ2, Memo2, RadioGroup2, Memo3, Button1, RadioGroup3, Memo4 });

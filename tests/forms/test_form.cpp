@@ -294,6 +294,21 @@ private slots:
         page->setKeyboardPointer(false);
     }
 
+    void keyboardPointerPressesWhereTheMouseWould()
+    {
+        // Over an enabled paint box the press stays with the box, as a mouse press does; a
+        // disabled one lets it through to the page.
+        page->setKeyboardPointer(true, QPoint(50, 50));
+        showActive(page);
+        QTest::keyClick(page, Qt::Key_Right);
+        QTest::keyClick(page, Qt::Key_Return);
+        QVERIFY(page->presses.isEmpty());
+        page->PaintBox1->SetEnabled(false);
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(page->presses, (QList<QPoint> { QPoint(51, 50) }));
+        page->setKeyboardPointer(false);
+    }
+
     void memoLinesByLogicalIndex()
     {
         TMemo* m = page->memo({ 0, 300, 200, 60 }, { "a", "b" });
