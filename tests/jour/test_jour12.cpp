@@ -19,23 +19,6 @@ using Flags = QList<bool>;
 
 namespace {
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms()) {
-        if (p != FormAide && p->Visible())
-            return p;
-    }
-    return nullptr;
-}
-
-// Presses a key where the page's focus is, as the pupil would.
-void key(TForm* page, Qt::Key k)
-{
-    QWidget* w = page->focusWidget();
-    QVERIFY2(w, "the page has no focused widget");
-    QTest::keyClick(w, k);
-}
-
 Flags reponses(int from, int to)
 {
     Flags f;
@@ -58,13 +41,16 @@ class TestJour12 : public QObject {
 
     // Page 1 from the menu, which renews Reponses and Tirage; the variant is then fixed so
     // that the texts are known.
-    void openJour1(int tirage = 0)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openJour1(int tirage = 0)
     {
-        if (TForm* shown = shownPage(); shown != FormMenu)
-            NavButtonOf(shown, "MENU")->press();
+        if (!PressMenu())
+            return false;
         FormMenu->Button2->press();
-        QCOMPARE(shownPage(), FormJour1);
+        if (ShownPage() != FormJour1)
+            return false;
         Tirage = tirage;
+        return true;
     }
 
     // Answers the four questions of page 1 by item index.
@@ -78,12 +64,14 @@ class TestJour12 : public QObject {
     }
 
     // Page 2 reached from page 1 with SUIVANT, all page 1 answers right.
-    void openJour2(int tirage = 0)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openJour2(int tirage = 0)
     {
-        openJour1(tirage);
+        if (!openJour1(tirage))
+            return false;
         answerJour1(0, 1, 0, 1);
         FormJour1->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour2);
+        return ShownPage() == FormJour2;
     }
 
     void tick(const Flags& boxes)
@@ -98,7 +86,7 @@ private slots:
 
     void page1StartsWithOnlyTheFirstQuestionOpen()
     {
-        openJour1();
+        QVERIFY(openJour1());
         TFormJour1* p = FormJour1;
         QCOMPARE(p->ButtonPreced, nullptr);
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -135,7 +123,7 @@ private slots:
         QFETCH(int, sidney);
         QFETCH(QString, verdict);
         QFETCH(bool, kept);
-        openJour1();
+        QVERIFY(openJour1());
         TFormJour1* p = FormJour1;
         p->RadioGroup1->choose(moscou);
         // No verdict before both cities are answered.
@@ -178,7 +166,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, memo);
         QFETCH(Flags, kept);
-        openJour1(0);
+        QVERIFY(openJour1(0));
         TFormJour1* p = FormJour1;
         p->RadioGroup1->choose(0);
         p->RadioGroup2->choose(1);
@@ -219,7 +207,7 @@ private slots:
         QFETCH(int, tirage);
         QFETCH(QString, paris);
         QFETCH(QString, season);
-        openJour1(tirage);
+        QVERIFY(openJour1(tirage));
         answerJour1(1, 0, 1, 0);
         TFormJour1* p = FormJour1;
         QCOMPARE(p->Memo4->line(0), paris);
@@ -232,30 +220,30 @@ private slots:
 
     void page1IsAnsweredFromTheKeyboard()
     {
-        openJour1();
+        QVERIFY(openJour1());
         TFormJour1* p = FormJour1;
         // Space answers "oui" on the focused first item; the right arrow moves to "non" and answers it.
-        key(p, Qt::Key_Space);
+        QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(p->RadioGroup1->itemIndex(), 0);
         QCOMPARE(p->focusedControl(), p->RadioGroup2);
-        key(p, Qt::Key_Right);
+        QVERIFY(PressKey(p, Qt::Key_Right));
         QCOMPARE(p->RadioGroup2->itemIndex(), 1);
         QCOMPARE(p->Memo3->line(0), QStringLiteral("C'est exact."));
-        key(p, Qt::Key_Space);
-        key(p, Qt::Key_Right);
+        QVERIFY(PressKey(p, Qt::Key_Space));
+        QVERIFY(PressKey(p, Qt::Key_Right));
         QCOMPARE(reponses(0, 2), (Flags { true, true, true }));
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
-        key(p, Qt::Key_Return);
-        QCOMPARE(shownPage(), FormJour2);
+        QVERIFY(PressKey(p, Qt::Key_Return));
+        QCOMPARE(ShownPage(), FormJour2);
     }
 
     void comingBackToPage1AsksAgainButKeepsTheAnswers()
     {
-        openJour2();
+        QVERIFY(openJour2());
         QCOMPARE(reponses(0, 2), (Flags { true, true, true }));
         FormJour2->ButtonPreced->press();
         TFormJour1* p = FormJour1;
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QVERIFY(!p->ButtonSuite->Enabled());
         QVERIFY(p->RadioGroup1->Enabled());
         QVERIFY(!p->RadioGroup2->Enabled());
@@ -274,7 +262,7 @@ private slots:
 
     void theMenuRenewsTheAnswers()
     {
-        openJour2();
+        QVERIFY(openJour2());
         FormJour2->BitBtn1->press();
         FormJour2->RadioGroup1->choose(2);
         FormJour2->RadioGroup1->choose(1);
@@ -282,7 +270,7 @@ private slots:
         FormJour2->ButtonMenu->press();
         QCOMPARE(reponses(0, 9), Flags(10, false));
         FormMenu->Button2->press();
-        QCOMPARE(shownPage(), FormJour1);
+        QCOMPARE(ShownPage(), FormJour1);
         QVERIFY(FormJour1->RadioGroup1->Enabled());
         QCOMPARE(FormJour1->RadioGroup1->itemIndex(), -1);
         QVERIFY(!FormJour1->Memo3->Visible());
@@ -308,7 +296,7 @@ private slots:
     {
         QFETCH(int, tirage);
         QFETCH(QStringList, affirmations);
-        openJour2(tirage);
+        QVERIFY(openJour2(tirage));
         TFormJour2* p = FormJour2;
         QCOMPARE(p->Memo1->lineCount(), 6);
         QCOMPARE(p->Memo1->lines().mid(1, 4), affirmations);
@@ -318,7 +306,7 @@ private slots:
 
     void page2StartsWithTheAffirmationsOnly()
     {
-        openJour2();
+        QVERIFY(openJour2());
         TFormJour2* p = FormJour2;
         QVERIFY(p->ButtonPreced->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -357,7 +345,7 @@ private slots:
     {
         QFETCH(Flags, boxes);
         QFETCH(QString, verdict);
-        openJour2();
+        QVERIFY(openJour2());
         TFormJour2* p = FormJour2;
         tick(boxes);
         p->BitBtn1->press();
@@ -396,7 +384,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(QString, tropic);
         QFETCH(QString, polar);
-        openJour2();
+        QVERIFY(openJour2());
         TFormJour2* p = FormJour2;
         p->BitBtn1->press();
         p->RadioGroup1->choose(first);
@@ -421,35 +409,35 @@ private slots:
         QCOMPARE(p->RadioGroup1->itemIndex(), second);
         QCOMPARE(p->Memo4->line(4), polar);
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour3);
+        QCOMPARE(ShownPage(), FormJour3);
     }
 
     void page2IsAnsweredFromTheKeyboard()
     {
-        openJour2();
+        QVERIFY(openJour2());
         TFormJour2* p = FormJour2;
         // Tab goes from box to box, Space ticks; then on to OK.
-        key(p, Qt::Key_Tab);
-        key(p, Qt::Key_Space);
-        key(p, Qt::Key_Tab);
-        key(p, Qt::Key_Space);
-        key(p, Qt::Key_Tab);
-        key(p, Qt::Key_Space);
-        key(p, Qt::Key_Tab);
+        QVERIFY(PressKey(p, Qt::Key_Tab));
+        QVERIFY(PressKey(p, Qt::Key_Space));
+        QVERIFY(PressKey(p, Qt::Key_Tab));
+        QVERIFY(PressKey(p, Qt::Key_Space));
+        QVERIFY(PressKey(p, Qt::Key_Tab));
+        QVERIFY(PressKey(p, Qt::Key_Space));
+        QVERIFY(PressKey(p, Qt::Key_Tab));
         QCOMPARE(p->focusedControl(), p->BitBtn1);
-        key(p, Qt::Key_Space);
+        QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(p->Memo2->line(0), QStringLiteral("Très bien."));
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
-        key(p, Qt::Key_Right);
+        QVERIFY(PressKey(p, Qt::Key_Right));
         QCOMPARE(p->Memo3->line(3), QStringLiteral("NON, c'est d'un tropique qu'il s'agit."));
-        key(p, Qt::Key_Right);
+        QVERIFY(PressKey(p, Qt::Key_Right));
         QCOMPARE(p->Memo4->line(4), QStringLiteral("NON, c'est d'un cercle polaire qu'il s'agit."));
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
     }
 
     void comingBackToPage2RewritesTheAffirmations()
     {
-        openJour2();
+        QVERIFY(openJour2());
         TFormJour2* p = FormJour2;
         tick({ false, true, true, true });
         p->BitBtn1->press();
@@ -457,9 +445,9 @@ private slots:
         p->RadioGroup1->choose(1);
         QCOMPARE(reponses(3, 8), (Flags { true, true, true, true, true, true }));
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour3);
+        QCOMPARE(ShownPage(), FormJour3);
         FormJour3->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
 
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -484,15 +472,13 @@ private slots:
 
     void helpLeavesPage2AsItStood()
     {
-        openJour2();
+        QVERIFY(openJour2());
         TFormJour2* p = FormJour2;
         tick({ false, false, true, false });
         p->BitBtn1->press();
         p->ButtonAide->press();
-        QVERIFY(FormAide->Visible());
-        FormAide->pageWindow()->close();
-        QVERIFY(!FormAide->Visible());
-        QCOMPARE(shownPage(), p);
+        QVERIFY(CloseHelp());
+        QCOMPARE(ShownPage(), p);
         QVERIFY(p->CheckBox3->checked() && !p->CheckBox3->Enabled());
         QCOMPARE(p->Memo2->line(0), QStringLiteral("tu as oublié les deux affirmations exactes N° 2 et 4."));
         QVERIFY(p->RadioGroup1->Enabled() && p->RadioGroup1->Visible());

@@ -69,8 +69,7 @@ class TestSol123 : public QObject {
     void runAnimation(int ticks)
     {
         FormSol2->ButtonSuite1->press();
-        for (int i = 0; i < ticks; ++i)
-            FormSol2->Timer1->fire();
+        Fire(FormSol2->Timer1, ticks);
         FormSol2->flushRepaint();
     }
 
@@ -87,18 +86,6 @@ class TestSol123 : public QObject {
             return false;
         FormSol3->flushRepaint();
         return true;
-    }
-
-    // A press as the pupil makes it, on whatever widget lies under that page pixel.
-    void pressAt(QPoint pagePixel)
-    {
-        const qreal s = FormSol3->scale();
-        const QPoint pos(int((pagePixel.x() + 0.5) * s), int((pagePixel.y() + 0.5) * s));
-        QWidget* target = FormSol3->childAt(pos);
-        if (!target)
-            target = FormSol3;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(FormSol3, pos));
-        FormSol3->flushRepaint();
     }
 
 private slots:
@@ -246,7 +233,7 @@ private slots:
 
         // Closing the help over the answered page keeps the photo the pupil is reading.
         FormSol2->ButtonAide->press();
-        FormAide->pageWindow()->close();
+        QVERIFY(CloseHelp());
         FormSol2->flushRepaint();
         QCOMPARE(FormSol2->Canvas.Pixel(far.x(), far.y()), longTrails ? clYellow : clNavy);
         const QPoint mid = PositionEtoile(Ciel[19], AnglePas(15));
@@ -382,7 +369,7 @@ private slots:
         QVERIFY(!FormSol3->ButtonSuite->Enabled());
         QVERIFY(!FormSol3->Memo2->Visible() && !FormSol3->Memo3->Visible());
         for (const QPoint& p : presses)
-            pressAt(p);
+            PressAt(FormSol3, p);
 
         QCOMPARE(FormSol3->Memo1->lines().mid(4, 2), memo1);
         QCOMPARE(FormSol3->Memo1->line(3), QString());
@@ -409,7 +396,7 @@ private slots:
         QCOMPARE(seen, colours);
         // The trails the texts name keep their colours when the help over the page closes.
         FormSol3->ButtonAide->press();
-        FormAide->pageWindow()->close();
+        QVERIFY(CloseHelp());
         FormSol3->flushRepaint();
         const QList<TColor> afterHelp { FormSol3->Canvas.Pixel(180, 100), FormSol3->Canvas.Pixel(r.x(), r.y()),
             FormSol3->Canvas.Pixel(s.x(), s.y()) };

@@ -21,39 +21,6 @@
 
 namespace {
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms()) {
-        if (p != FormAide && p->Visible())
-            return p;
-    }
-    return nullptr;
-}
-
-void type(TEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->typeKey(KeyReturn);
-}
-
-// Runs a timer until it stops itself, and says how many ticks that took.
-int runToEnd(TTimer* t, int limit = 1000)
-{
-    int ticks = 0;
-    while (t->Enabled() && ticks < limit) {
-        t->fire();
-        ++ticks;
-    }
-    return ticks;
-}
-
-void closeHelp()
-{
-    QVERIFY(FormAide->Visible());
-    FormAide->pageWindow()->close();
-    QVERIFY(!FormAide->Visible());
-}
-
 // The pixels of a rectangle of the page that are not of the given colour.
 std::set<std::pair<int, int>> pixelsOtherThan(const TForm* page, const QRect& r, TColor c)
 {
@@ -89,48 +56,53 @@ class TestSol456 : public QObject {
     std::unique_ptr<TApplication> app;
 
     // A page of the module reached with SUIVANT, its drawing painted.
-    void open(TForm* page)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool open(TForm* page)
     {
-        if (TForm* shown = shownPage(); shown != FormMenu)
-            NavButtonOf(shown, "MENU")->press();
+        if (!PressMenu())
+            return false;
         FormMenu->Button1->press();
-        QCOMPARE(shownPage(), FormSol1);
-        GoForward(FormSol1, page);
-        QCOMPARE(shownPage(), page);
-        page->flushRepaint();
+        return ShownPage() == FormSol1 && ShowForward(FormSol1, page);
     }
 
     // Page 4 from "Suite" to the end of the second night.
-    void runSol4Sequence()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool runSol4Sequence()
     {
         FormSol4->ButtonSuite1->press();
-        QCOMPARE(runToEnd(FormSol4->Timer1), 100);
-        QCOMPARE(runToEnd(FormSol4->Timer4), 140);
-        QCOMPARE(runToEnd(FormSol4->Timer3), 143);
-        QCOMPARE(runToEnd(FormSol4->Timer5), 140);
+        if (RunToEnd(FormSol4->Timer1) != 100 || RunToEnd(FormSol4->Timer4) != 140 || RunToEnd(FormSol4->Timer3) != 143
+            || RunToEnd(FormSol4->Timer5) != 140)
+            return false;
         FormSol4->flushRepaint();
-        QCOMPARE(runToEnd(FormSol4->Timer2), 100);
+        if (RunToEnd(FormSol4->Timer2) != 100)
+            return false;
         FormSol4->flushRepaint();
+        return true;
     }
 
     // Page 5 shown again until it has drawn the wanted variant, told by its question's date.
-    void openSol5(int variante)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openSol5(int variante)
     {
         static const char* const dates[] = { "29 septembre ?", "30 août ?", "13 septembre ?" };
-        open(FormSol5);
+        if (!open(FormSol5))
+            return false;
         for (int i = 0; i < 200 && !Has(FormSol5->Memo5->line(0), QString::fromUtf8(dates[variante])); ++i) {
             GoToPage(FormSol5, FormSol4);
             GoForward(FormSol4, FormSol5);
         }
-        QVERIFY(Has(FormSol5->Memo5->line(0), QString::fromUtf8(dates[variante])));
+        return Has(FormSol5->Memo5->line(0), QString::fromUtf8(dates[variante]));
     }
 
     // Page 6 from "Suite" to the stars an hour after sunset.
-    void runSunset()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool runSunset()
     {
         FormSol6->ButtonSuite1->press();
-        QCOMPARE(runToEnd(FormSol6->Timer1), 140);
+        if (RunToEnd(FormSol6->Timer1) != 140)
+            return false;
         FormSol6->flushRepaint();
+        return true;
     }
 
 private slots:
@@ -140,7 +112,7 @@ private slots:
 
     void sol4NightDayNightOverTheTree()
     {
-        open(FormSol4);
+        QVERIFY(open(FormSol4));
         QCOMPARE(FormSol4->Caption(), QStringLiteral("SOLEIL_4"));
         QCOMPARE(CounterOf(FormSol4), QStringLiteral("4/10"));
         QCOMPARE(FormSol4->Canvas.Pixel(140, 30), clYellow);
@@ -160,7 +132,7 @@ private slots:
         // The first night: the star leaves (140, 30) and goes down to the left, one pixel lit.
         FormSol4->Timer1->fire();
         QCOMPARE(FormSol4->Canvas.Pixel(140, 30), clNavy);
-        QCOMPARE(runToEnd(FormSol4->Timer1), 99);
+        QCOMPARE(RunToEnd(FormSol4->Timer1), 99);
         QCOMPARE(FormSol4->Canvas.Pixel(22, 166), clYellow);
         QCOMPARE(pixelsOtherThan(FormSol4, QRect(0, 0, 377, 170), clNavy).size(), size_t(1));
         QCOMPARE(FormSol4->Memo2->line(1), QStringLiteral("La nuit s'écoule... Puis un jour passe..."));
@@ -170,14 +142,14 @@ private slots:
         FormSol4->Timer4->fire();
         QCOMPARE(FormSol4->Canvas.Pixel(22, 166), Rgb(154, 103, 253));
         QCOMPARE(FormSol4->Canvas.Pixel(144, 220), Rgb(154, 103, 253));
-        QCOMPARE(runToEnd(FormSol4->Timer4), 139);
+        QCOMPARE(RunToEnd(FormSol4->Timer4), 139);
         QCOMPARE(FormSol4->Canvas.Pixel(10, 10), Rgb(15, 242, 253));
         QVERIFY(FormSol4->Timer3->Enabled());
 
         // The Sun's course, its disc erased behind it with shade 240.
         FormSol4->Timer3->fire();
         QCOMPARE(FormSol4->Canvas.Pixel(338, 60), clYellow);
-        QCOMPARE(runToEnd(FormSol4->Timer3), 142);
+        QCOMPARE(RunToEnd(FormSol4->Timer3), 142);
         // Its path stays one shade lighter than the sky around it.
         QCOMPARE(FormSol4->Canvas.Pixel(338, 60), Rgb(14, 243, 253));
         QCOMPARE(FormSol4->Canvas.Pixel(338, 80), Rgb(15, 242, 253));
@@ -187,7 +159,7 @@ private slots:
         // Dusk from shade 240 down to 101, then the night and the people under the tree.
         FormSol4->Timer5->fire();
         QCOMPARE(FormSol4->Canvas.Pixel(10, 10), Rgb(14, 243, 253));
-        QCOMPARE(runToEnd(FormSol4->Timer5), 139);
+        QCOMPARE(RunToEnd(FormSol4->Timer5), 139);
         QVERIFY(FormSol4->Image1->Visible() && FormSol4->Image2->Visible());
         QCOMPARE(FormSol4->Memo2->line(1),
             QStringLiteral("La nuit s'écoule... Puis un jour passe...Et la nuit revient..."));
@@ -202,7 +174,7 @@ private slots:
         FormSol4->Timer2->fire();
         QCOMPARE(FormSol4->Canvas.Pixel(317, 63), clNavy);
         QVERIFY(FormSol4->RadioGroup1->Visible() == false);
-        QCOMPARE(runToEnd(FormSol4->Timer2), 98);
+        QCOMPARE(RunToEnd(FormSol4->Timer2), 98);
         FormSol4->flushRepaint();
         QCOMPARE(FormSol4->Canvas.Pixel(141, 29), clYellow);
         QCOMPARE(pixelsOtherThan(FormSol4, QRect(0, 0, 377, 170), clNavy).size(), size_t(1));
@@ -217,7 +189,7 @@ private slots:
         // The help over the question brings the page back as it stood.
         const QImage before = FormSol4->Canvas.image().copy(Sky4);
         FormSol4->ButtonAide->press();
-        closeHelp();
+        QVERIFY(CloseHelp());
         FormSol4->flushRepaint();
         QCOMPARE(FormSol4->Canvas.image().copy(Sky4), before);
         QVERIFY(FormSol4->RadioGroup1->Enabled());
@@ -248,8 +220,8 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, line1);
         QFETCH(QString, line2);
-        open(FormSol4);
-        runSol4Sequence();
+        QVERIFY(open(FormSol4));
+        QVERIFY(runSol4Sequence());
         FormSol4->RadioGroup1->choose(item);
         QCOMPARE(FormSol4->Memo3->line(1), line1);
         QCOMPARE(FormSol4->Memo3->line(2), line2);
@@ -289,8 +261,8 @@ private slots:
         QFETCH(bool, knows);
         QFETCH(QString, typed);
         QFETCH(QString, feedback);
-        open(FormSol4);
-        runSol4Sequence();
+        QVERIFY(open(FormSol4));
+        QVERIFY(runSol4Sequence());
         FormSol4->RadioGroup1->choose(1);
         FormSol4->RadioGroup2->choose(knows ? 0 : 1);
         QVERIFY(!FormSol4->RadioGroup2->Enabled());
@@ -306,7 +278,7 @@ private slots:
             FormSol4->Edit1->typeKey('a');
             QVERIFY(FormSol4->Edit1->Enabled());
             QCOMPARE(FormSol4->Memo4->line(1), QString());
-            type(FormSol4->Edit1, typed);
+            TypeAnswer(FormSol4->Edit1, typed);
             QVERIFY(!FormSol4->Edit1->Enabled());
             QCOMPARE(FormSol4->Edit1->text(), typed);
         }
@@ -315,7 +287,7 @@ private slots:
         QVERIFY(FormSol4->ButtonSuite->Enabled());
         QCOMPARE(FormSol4->focusedControl(), FormSol4->ButtonSuite);
         FormSol4->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormSol5);
+        QCOMPARE(ShownPage(), FormSol5);
     }
 
     void sol4ComingBackShowsTheStartingNight_data()
@@ -334,7 +306,7 @@ private slots:
     {
         QFETCH(int, stage);
         QFETCH(bool, viaMenu);
-        open(FormSol4);
+        QVERIFY(open(FormSol4));
         FormSol4->ButtonSuite1->press();
         TTimer* order[] = { FormSol4->Timer1, FormSol4->Timer4, FormSol4->Timer3, FormSol4->Timer5, FormSol4->Timer2 };
         TTimer* running = nullptr;
@@ -348,7 +320,7 @@ private slots:
                 running = t;
                 break;
             }
-            runToEnd(t);
+            RunToEnd(t);
             FormSol4->flushRepaint();
         }
         if (stage == 6) {
@@ -361,7 +333,7 @@ private slots:
             FormSol4->ButtonMenu->press();
             // The animation goes on ticking on the hidden page, stage after stage, to its end.
             for (TTimer* t : order)
-                runToEnd(t);
+                RunToEnd(t);
             QVERIFY(running);
             FormMenu->Button1->press();
             GoForward(FormSol1, FormSol4);
@@ -369,7 +341,7 @@ private slots:
             GoForward(FormSol4, FormSol5);
             FormSol5->ButtonPreced->press();
         }
-        QCOMPARE(shownPage(), FormSol4);
+        QCOMPARE(ShownPage(), FormSol4);
         FormSol4->flushRepaint();
 
         for (TTimer* t : order)
@@ -396,14 +368,14 @@ private slots:
         QCOMPARE(pixelsOtherThan(FormSol4, QRect(0, 0, 377, 170), clNavy).size(), size_t(1));
 
         // And the sequence runs again from its start.
-        runSol4Sequence();
+        QVERIFY(runSol4Sequence());
         QVERIFY(FormSol4->RadioGroup1->Enabled());
         QCOMPARE(FormSol4->Canvas.Pixel(141, 29), clYellow);
     }
 
     void sol4FromTheKeyboardAlone()
     {
-        open(FormSol4);
+        QVERIFY(open(FormSol4));
         TPageWindow* window = TPageWindow::course();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -411,7 +383,7 @@ private slots:
         key(Qt::Key_Space);
         QVERIFY(FormSol4->Timer1->Enabled());
         for (TTimer* t : { FormSol4->Timer1, FormSol4->Timer4, FormSol4->Timer3, FormSol4->Timer5, FormSol4->Timer2 })
-            runToEnd(t);
+            RunToEnd(t);
         // The arrows go from nothing chosen to the second time, the right one, then to "non".
         key(Qt::Key_Right);
         QCOMPARE(FormSol4->RadioGroup1->itemIndex(), 1);
@@ -421,7 +393,7 @@ private slots:
         QCOMPARE(FormSol4->Memo4->line(1), Rotation);
         QCOMPARE(FormSol4->focusedControl(), FormSol4->ButtonSuite);
         key(Qt::Key_Return);
-        QCOMPARE(shownPage(), FormSol5);
+        QCOMPARE(ShownPage(), FormSol5);
     }
 
     // -- Page 5 -----------------------------------------------------------------------------
@@ -429,12 +401,12 @@ private slots:
     void sol5StartsOnTheFirstQuestionOnly()
     {
         // Left at the hours box, with the boxes enabled; the page is then shown again.
-        open(FormSol5);
+        QVERIFY(open(FormSol5));
         FormSol5->RadioGroup1->choose(1);
-        type(FormSol5->Edit2, QStringLiteral("99"));
+        TypeAnswer(FormSol5->Edit2, QStringLiteral("99"));
         QVERIFY(FormSol5->Edit2->Enabled());
         FormSol5->ButtonMenu->press();
-        open(FormSol5);
+        QVERIFY(open(FormSol5));
         QCOMPARE(FormSol5->Caption(), QStringLiteral("Soleil_5"));
         QCOMPARE(CounterOf(FormSol5), QStringLiteral("5/10"));
         QVERIFY(FormSol5->RadioGroup1->Enabled() && FormSol5->RadioGroup1->Visible());
@@ -476,7 +448,7 @@ private slots:
         QFETCH(bool, knows);
         QFETCH(QString, typed);
         QFETCH(QString, feedback);
-        open(FormSol5);
+        QVERIFY(open(FormSol5));
         FormSol5->RadioGroup1->choose(knows ? 0 : 1);
         QVERIFY(!FormSol5->RadioGroup1->Enabled());
         QVERIFY(FormSol5->Memo2->Visible());
@@ -487,7 +459,7 @@ private slots:
             QCOMPARE(FormSol5->focusedControl(), FormSol5->Edit1);
             QVERIFY(!FormSol5->ButtonAide->Enabled());
             QVERIFY(!FormSol5->Memo3->Visible());
-            type(FormSol5->Edit1, typed);
+            TypeAnswer(FormSol5->Edit1, typed);
             QVERIFY(!FormSol5->Edit1->Enabled());
         }
         QCOMPARE(FormSol5->Memo2->line(1), feedback);
@@ -530,10 +502,10 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(QString, hoursShown);
         QFETCH(QString, minutesShown);
-        openSol5(variante);
+        QVERIFY(openSol5(variante));
         FormSol5->RadioGroup1->choose(1);
         for (int i = 0; i < hours.size(); ++i) {
-            type(FormSol5->Edit2, hours.at(i));
+            TypeAnswer(FormSol5->Edit2, hours.at(i));
             if (i + 1 < hours.size()) {
                 // The first wrong hour is a second chance.
                 QCOMPARE(FormSol5->LabelRep->caption(), QStringLiteral("Recommence"));
@@ -552,7 +524,7 @@ private slots:
             QVERIFY(!FormSol5->Memo4->Visible());
         }
         for (int i = 0; i < minutes.size(); ++i) {
-            type(FormSol5->Edit3, minutes.at(i));
+            TypeAnswer(FormSol5->Edit3, minutes.at(i));
             if (i + 1 < minutes.size()) {
                 QCOMPARE(FormSol5->LabelRep->caption(), QStringLiteral("Recommence"));
                 QCOMPARE(FormSol5->Edit3->text(), QString());
@@ -578,7 +550,7 @@ private slots:
         QCOMPARE(FormSol5->Memo4->line(2), QString::fromUtf8(conclusions[variante]));
         QCOMPARE(FormSol5->Memo4->line(1).isEmpty(), false);
         FormSol5->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormSol6);
+        QCOMPARE(ShownPage(), FormSol6);
     }
 
     void sol5EachVariantTellsItsProblem_data()
@@ -605,7 +577,7 @@ private slots:
         QFETCH(int, variante);
         QFETCH(QString, example);
         QFETCH(QString, question);
-        openSol5(variante);
+        QVERIFY(openSol5(variante));
         QCOMPARE(FormSol5->Memo3->line(4), example);
         QCOMPARE(FormSol5->Memo5->line(0), question);
         QCOMPARE(FormSol5->Memo3->line(0), QStringLiteral("Circumpolaire veut dire qui TOURNE autour de la POLAIRE."));
@@ -614,7 +586,7 @@ private slots:
 
     void sol5DrawsAVariantAtEveryShowing()
     {
-        open(FormSol5);
+        QVERIFY(open(FormSol5));
         std::set<QString> seen;
         for (int i = 0; i < 60; ++i) {
             seen.insert(FormSol5->Memo5->line(0));
@@ -626,7 +598,7 @@ private slots:
 
     void sol5FromTheKeyboardAlone()
     {
-        openSol5(2);
+        QVERIFY(openSol5(2));
         TPageWindow* window = TPageWindow::course();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -647,17 +619,17 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(FormSol5->LabelRep->caption(), QStringLiteral("OUI"));
         // The Enter that gave the answer has not also pressed SUIVANT.
-        QCOMPARE(shownPage(), FormSol5);
+        QCOMPARE(ShownPage(), FormSol5);
         QCOMPARE(FormSol5->focusedControl(), FormSol5->ButtonSuite);
         key(Qt::Key_Return);
-        QCOMPARE(shownPage(), FormSol6);
+        QCOMPARE(ShownPage(), FormSol6);
     }
 
     // -- Page 6 -----------------------------------------------------------------------------
 
     void sol6SunsetAndTheStarsTurnedBack()
     {
-        open(FormSol6);
+        QVERIFY(open(FormSol6));
         QCOMPARE(FormSol6->Caption(), QStringLiteral("Soleil_6"));
         QCOMPARE(CounterOf(FormSol6), QStringLiteral("6/10"));
         // By day: the light sky and the Sun touching the horizon.
@@ -677,7 +649,7 @@ private slots:
         QCOMPARE(FormSol6->Canvas.Pixel(240, 315), clWhite);
         FormSol6->Timer1->fire();
         QCOMPARE(FormSol6->Canvas.Pixel(5, 190), Rgb(15, 242, 253));
-        QCOMPARE(runToEnd(FormSol6->Timer1), 138);
+        QCOMPARE(RunToEnd(FormSol6->Timer1), 138);
         FormSol6->flushRepaint();
 
         // An hour after sunset: white stars on the night, none on the page below the horizon.
@@ -695,7 +667,7 @@ private slots:
 
         // The help in the middle: the night comes back with its stars.
         FormSol6->ButtonAide->press();
-        closeHelp();
+        QVERIFY(CloseHelp());
         FormSol6->flushRepaint();
         QCOMPARE(pixelsOtherThan(FormSol6, Band6, clNavy), stars);
 
@@ -724,7 +696,7 @@ private slots:
         FormSol6->Timer3->fire();
         QCOMPARE(FormSol6->Canvas.Pixel(240, 315), clYellow);
         QVERIFY(!FormSol6->RadioGroup1->Visible());
-        QCOMPARE(runToEnd(FormSol6->Timer3), 98);
+        QCOMPARE(RunToEnd(FormSol6->Timer3), 98);
         QCOMPARE(FormSol6->Canvas.Pixel(240, 315), clYellow);
         QVERIFY(FormSol6->Memo3->Visible());
         QVERIFY(FormSol6->RadioGroup1->Visible() && FormSol6->RadioGroup1->Enabled());
@@ -752,11 +724,11 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, line0);
         QFETCH(QString, line1);
-        open(FormSol6);
-        runSunset();
+        QVERIFY(open(FormSol6));
+        QVERIFY(runSunset());
         FormSol6->ButtonSuite2->press();
-        runToEnd(FormSol6->Timer2);
-        runToEnd(FormSol6->Timer3);
+        RunToEnd(FormSol6->Timer2);
+        RunToEnd(FormSol6->Timer3);
         QCOMPARE(FormSol6->RadioGroup1->item(0), QStringLiteral("1 - Toujours la mëme position ?"));
         FormSol6->RadioGroup1->choose(item);
         QCOMPARE(FormSol6->Memo4->line(0), line0);
@@ -766,7 +738,7 @@ private slots:
         QVERIFY(FormSol6->ButtonSuite->Enabled());
         QCOMPARE(FormSol6->focusedControl(), FormSol6->ButtonSuite);
         FormSol6->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormSol7);
+        QCOMPARE(ShownPage(), FormSol7);
     }
 
     void sol6ComingBackShowsTheDayAndANewSky_data()
@@ -783,38 +755,38 @@ private slots:
     {
         QFETCH(int, stage);
         QFETCH(bool, viaMenu);
-        open(FormSol6);
-        runSunset();
+        QVERIFY(open(FormSol6));
+        QVERIFY(runSunset());
         const auto firstSky = pixelsOtherThan(FormSol6, Band6, clNavy);
-        open(FormSol6);
+        QVERIFY(open(FormSol6));
         FormSol6->ButtonSuite1->press();
         for (int i = 0; i < 5; ++i)
             FormSol6->Timer1->fire();
         if (stage >= 2)
-            runToEnd(FormSol6->Timer1);
+            RunToEnd(FormSol6->Timer1);
         if (stage >= 3) {
             FormSol6->ButtonSuite2->press();
             FormSol6->Timer2->fire();
         }
         if (stage >= 4) {
-            runToEnd(FormSol6->Timer2);
+            RunToEnd(FormSol6->Timer2);
             FormSol6->Timer3->fire();
         }
         if (stage >= 5) {
-            runToEnd(FormSol6->Timer3);
+            RunToEnd(FormSol6->Timer3);
             FormSol6->RadioGroup1->choose(0);
         }
         if (viaMenu) {
             FormSol6->ButtonMenu->press();
             for (TTimer* t : { FormSol6->Timer1, FormSol6->Timer2, FormSol6->Timer3 })
-                runToEnd(t);
+                RunToEnd(t);
             FormMenu->Button1->press();
             GoForward(FormSol1, FormSol6);
         } else {
             FormSol6->ButtonSuite->press();
             NavButtonOf(FormSol7, "PRECEDENT")->press();
         }
-        QCOMPARE(shownPage(), FormSol6);
+        QCOMPARE(ShownPage(), FormSol6);
         FormSol6->flushRepaint();
 
         for (TTimer* t : { FormSol6->Timer1, FormSol6->Timer2, FormSol6->Timer3 })
@@ -835,7 +807,7 @@ private slots:
         QCOMPARE(FormSol6->Canvas.Pixel(240, 315), clYellow);
 
         // Each showing draws a western sky of its own.
-        runSunset();
+        QVERIFY(runSunset());
         const auto sky = pixelsOtherThan(FormSol6, Band6, clNavy);
         QVERIFY(sky.count({ 125, 305 }));
         QVERIFY(sky != firstSky);

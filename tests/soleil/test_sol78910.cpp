@@ -19,8 +19,6 @@
 
 namespace {
 
-QString colourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
 // Page 9's picture as its layout describes it, drawn whole on a canvas of its own: the sky,
 // the circles, the axis, the Earth, then the Sun and the star at their angles. The frame takes
 // the colour the pen is left in, red once the page has drawn its scene once.
@@ -76,58 +74,43 @@ class TestSol78910 : public QObject {
 
     std::unique_ptr<TApplication> app;
 
-    TForm* shownPage() const
-    {
-        for (TForm* p : app->forms())
-            if (p->Visible() && p->windowKind() == wkCourse)
-                return p;
-        return nullptr;
-    }
-
-    // Shows the page as SUIVANT would from the page before it, whatever page is shown now.
-    void open(TForm* page)
-    {
-        if (shownPage() == page)
-            GoToMenu(page);
-        GoForward(shownPage(), page);
-        QCOMPARE(shownPage(), page);
-        page->flushRepaint();
-    }
-
     TColor pixel(const TForm* page, int x, int y) const { return page->Canvas.Pixel(x, y); }
 
     // Page 7 up to its first question: the Sun walks from 15 April to 31 May.
-    void walkTheSun()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool walkTheSun()
     {
-        open(FormSol7);
+        if (!OpenAsNext(FormSol7))
+            return false;
         FormSol7->ButtonSuite1->press();
-        for (int i = 0; i < 47; ++i)
-            FormSol7->Timer1->fire();
+        Fire(FormSol7->Timer1, 47);
         FormSol7->flushRepaint();
-        QVERIFY(FormSol7->RadioGroup1->Enabled());
+        return FormSol7->RadioGroup1->Enabled();
     }
 
     // Types an answer as the pupil would: an ordinary key only edits the text, Enter submits.
-    static void answer(TEdit* box, const QString& text)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] static bool answer(TEdit* box, const QString& text)
     {
-        QVERIFY(box->Visible() && box->Enabled());
+        if (!box->Visible() || !box->Enabled())
+            return false;
         box->setText(text);
         box->typeKey('A');
-        QCOMPARE(box->text().size(), text.size() + 1);
-        QVERIFY(box->Enabled());
-        box->setText(text);
-        box->typeKey(KeyReturn);
-        QVERIFY(!box->Enabled());
-        QCOMPARE(box->text(), text);
+        if (box->text().size() != text.size() + 1 || !box->Enabled())
+            return false;
+        TypeAnswer(box, text);
+        return !box->Enabled() && box->text() == text;
     }
 
-    void startTheSpheres(int ticks)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool startTheSpheres(int ticks)
     {
-        open(FormSol9);
+        if (!OpenAsNext(FormSol9))
+            return false;
         FormSol9->Button1->press();
-        for (int i = 0; i < ticks; ++i)
-            FormSol9->Timer1->fire();
+        Fire(FormSol9->Timer1, ticks);
         FormSol9->flushRepaint();
+        return true;
     }
 
     QImage sphereDrawing() const { return FormSol9->Canvas.image().copy(0, 0, 240, 240); }
@@ -139,36 +122,36 @@ private slots:
 
     void spheresFrameIsBlackAtTheFirstPaintAndRedOnceTheSkyTurns()
     {
-        open(FormSol9);
+        QVERIFY(OpenAsNext(FormSol9));
         TFormSol9* p = FormSol9;
-        QCOMPARE(colourName(pixel(p, 0, 0)), colourName(clBlack));
-        QCOMPARE(colourName(pixel(p, 239, 239)), colourName(clBlack));
+        QCOMPARE(ColourName(pixel(p, 0, 0)), ColourName(clBlack));
+        QCOMPARE(ColourName(pixel(p, 239, 239)), ColourName(clBlack));
         p->Button1->press();
         p->Timer1->fire();
         p->flushRepaint();
-        QCOMPARE(colourName(pixel(p, 0, 0)), colourName(clRed));
-        QCOMPARE(colourName(pixel(p, 239, 120)), colourName(clRed));
+        QCOMPARE(ColourName(pixel(p, 0, 0)), ColourName(clRed));
+        QCOMPARE(ColourName(pixel(p, 239, 120)), ColourName(clRed));
         QCOMPARE(firstDifference(sphereDrawing(), twoSpheres(0, 0)), QString());
-        open(FormSol9);
-        QCOMPARE(colourName(pixel(p, 0, 0)), colourName(clRed));
+        QVERIFY(OpenAsNext(FormSol9));
+        QCOMPARE(ColourName(pixel(p, 0, 0)), ColourName(clRed));
     }
 
     // -- Page 7 -----------------------------------------------------------------------------
 
     void sunWalksAmongTheStarsDayByDay()
     {
-        open(FormSol7);
+        QVERIFY(OpenAsNext(FormSol7));
         TFormSol7* p = FormSol7;
         QCOMPARE(p->focusedControl(), p->ButtonSuite1);
         QVERIFY(!p->Labeldate->Visible());
         QVERIFY(!p->ButtonSuite->Enabled());
         const QPoint stars[] = { { 102, 2 }, { 14, 20 }, { 190, 196 }, { 26, 260 }, { 230, 298 } };
         for (QPoint s : stars)
-            QCOMPARE(colourName(pixel(p, s.x(), s.y())), colourName(clWhite));
-        QCOMPARE(colourName(pixel(p, 150, 150)), colourName(clNavy));
-        QCOMPARE(colourName(pixel(p, 0, 0)), colourName(clNavy));
-        QCOMPARE(colourName(pixel(p, 299, 299)), colourName(clNavy));
-        QCOMPARE(colourName(pixel(p, 300, 150)), colourName(clWhite));
+            QCOMPARE(ColourName(pixel(p, s.x(), s.y())), ColourName(clWhite));
+        QCOMPARE(ColourName(pixel(p, 150, 150)), ColourName(clNavy));
+        QCOMPARE(ColourName(pixel(p, 0, 0)), ColourName(clNavy));
+        QCOMPARE(ColourName(pixel(p, 299, 299)), ColourName(clNavy));
+        QCOMPARE(ColourName(pixel(p, 300, 150)), ColourName(clWhite));
 
         p->ButtonSuite1->press();
         QVERIFY(!p->ButtonSuite1->Enabled());
@@ -188,11 +171,11 @@ private slots:
             // The disc of the day, and yesterday's gone back to the night.
             const int x = 12 + 6 * (tick - 1);
             const int y = 80 + 3 * (tick - 1);
-            QCOMPARE(colourName(pixel(p, x + 5, y + 5)), colourName(clYellow));
+            QCOMPARE(ColourName(pixel(p, x + 5, y + 5)), ColourName(clYellow));
             if (tick > 1)
-                QCOMPARE(colourName(pixel(p, x - 1, y + 2)), colourName(clNavy));
+                QCOMPARE(ColourName(pixel(p, x - 1, y + 2)), ColourName(clNavy));
         }
-        QCOMPARE(colourName(pixel(p, 293, 223)), colourName(clYellow));
+        QCOMPARE(ColourName(pixel(p, 293, 223)), ColourName(clYellow));
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(p->Memo2->Visible() && p->Memo2->Enabled());
@@ -229,7 +212,7 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, typed);
         QFETCH(QString, feedback);
-        walkTheSun();
+        QVERIFY(walkTheSun());
         TFormSol7* p = FormSol7;
         p->RadioGroup1->choose(choice);
         QVERIFY(!p->RadioGroup1->Enabled());
@@ -240,7 +223,7 @@ private slots:
             QVERIFY(!p->Memo3->Visible());
             QCOMPARE(p->focusedControl(), p->Edit1);
             QVERIFY(!p->ButtonAide->Enabled());
-            answer(p->Edit1, typed);
+            QVERIFY(answer(p->Edit1, typed));
         }
         QCOMPARE(p->Memo3->line(0), feedback);
         QCOMPARE(p->Memo3->line(2), QStringLiteral("En une année le soleil se déplace parmi douze constellations. Cites-en une"));
@@ -277,11 +260,11 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, feedback);
-        walkTheSun();
+        QVERIFY(walkTheSun());
         TFormSol7* p = FormSol7;
         p->RadioGroup1->choose(0);
-        answer(p->Edit1, QStringLiteral("écliptique"));
-        answer(p->Edit2, typed);
+        QVERIFY(answer(p->Edit1, QStringLiteral("écliptique")));
+        QVERIFY(answer(p->Edit2, typed));
         QCOMPARE(p->Memo4->line(0), feedback);
         QCOMPARE(p->Memo4->line(2), QStringLiteral("Sais-tu le nom que l'on donne à l'ensemble de ces douze constellations ?"));
         QVERIFY(p->Memo4->Visible() && p->Memo4->Enabled());
@@ -310,10 +293,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, label);
         QFETCH(QString, feedback);
-        walkTheSun();
+        QVERIFY(walkTheSun());
         TFormSol7* p = FormSol7;
         p->RadioGroup1->choose(1);
-        answer(p->Edit2, QStringLiteral("lion"));
+        QVERIFY(answer(p->Edit2, QStringLiteral("lion")));
         p->RadioGroup2->choose(choice);
         QVERIFY(!p->RadioGroup2->Enabled());
         if (choice == 0) {
@@ -321,7 +304,7 @@ private slots:
             QCOMPARE(p->focusedControl(), p->Edit3);
             QVERIFY(!p->ButtonAide->Enabled());
             QVERIFY(!p->ButtonSuite->Enabled());
-            answer(p->Edit3, typed);
+            QVERIFY(answer(p->Edit3, typed));
         }
         QCOMPARE(p->Label6->Visible(), !label.isEmpty());
         if (!label.isEmpty())
@@ -333,7 +316,7 @@ private slots:
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormSol8);
+        QCOMPARE(ShownPage(), FormSol8);
     }
 
     void comingBackToTheSunsWalkStartsItAgain_data()
@@ -347,25 +330,25 @@ private slots:
     {
         QFETCH(int, ticks);
         QFETCH(bool, answered);
-        open(FormSol7);
+        QVERIFY(OpenAsNext(FormSol7));
         TFormSol7* p = FormSol7;
         p->ButtonSuite1->press();
         for (int i = 0; i < ticks; ++i)
             p->Timer1->fire();
         if (answered) {
             p->RadioGroup1->choose(0);
-            answer(p->Edit1, QStringLiteral("cliptique"));
-            answer(p->Edit2, QStringLiteral("poissons"));
+            QVERIFY(answer(p->Edit1, QStringLiteral("cliptique")));
+            QVERIFY(answer(p->Edit2, QStringLiteral("poissons")));
             p->RadioGroup2->choose(0);
-            answer(p->Edit3, QStringLiteral("rien"));
+            QVERIFY(answer(p->Edit3, QStringLiteral("rien")));
             p->ButtonSuite->press();
         } else {
             p->ButtonMenu->press();
-            open(FormSol8);
+            QVERIFY(OpenAsNext(FormSol8));
         }
-        QCOMPARE(shownPage(), FormSol8);
+        QCOMPARE(ShownPage(), FormSol8);
         FormSol8->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         p->flushRepaint();
         // Reached with PRECEDENT: that way back is closed; AIDE is open again.
         QVERIFY(!p->ButtonPreced->Enabled());
@@ -388,11 +371,11 @@ private slots:
         for (TMemo* m : { p->Memo3, p->Memo4, p->Memo5 })
             QCOMPARE(m->line(0), QString());
         // The star field is whole again, and the walk starts on 15 April at its first place.
-        QCOMPARE(colourName(pixel(p, 12 + 6 * (ticks - 1) + 5, 80 + 3 * (ticks - 1) + 5)), colourName(clNavy));
+        QCOMPARE(ColourName(pixel(p, 12 + 6 * (ticks - 1) + 5, 80 + 3 * (ticks - 1) + 5)), ColourName(clNavy));
         p->ButtonSuite1->press();
         p->Timer1->fire();
         QCOMPARE(p->Labeldate->caption(), QStringLiteral("15 avril"));
-        QCOMPARE(colourName(pixel(p, 17, 85)), colourName(clYellow));
+        QCOMPARE(ColourName(pixel(p, 17, 85)), ColourName(clYellow));
     }
 
     // -- Page 8 -----------------------------------------------------------------------------
@@ -414,7 +397,7 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QString, feedback);
-        open(FormSol8);
+        QVERIFY(OpenAsNext(FormSol8));
         TFormSol8* p = FormSol8;
         QCOMPARE(p->RadioGroup1->count(), 7);
         QCOMPARE(p->RadioGroup1->item(1), QStringLiteral("14H 56 mim"));
@@ -436,7 +419,7 @@ private slots:
 
     void fiveSecondsOfThoughtThenSuivant()
     {
-        open(FormSol8);
+        QVERIFY(OpenAsNext(FormSol8));
         TFormSol8* p = FormSol8;
         p->RadioGroup1->choose(3);
         p->ButtonSuite1->press();
@@ -468,12 +451,12 @@ private slots:
     void thoughtTimerEndingOnAHiddenPageLeavesTheFocusAlone()
     {
         QFETCH(bool, toMenu);
-        open(FormSol8);
+        QVERIFY(OpenAsNext(FormSol8));
         TFormSol8* p = FormSol8;
         p->RadioGroup1->choose(0);
         p->ButtonSuite1->press();
         (toMenu ? p->ButtonMenu : p->ButtonPreced)->press();
-        TForm* now = shownPage();
+        TForm* now = ShownPage();
         QCOMPARE(now, toMenu ? static_cast<TForm*>(FormMenu) : static_cast<TForm*>(FormSol7));
         QWidget* focus = TPageWindow::course()->focusWidget();
         QVERIFY(p->Timer1->Enabled());
@@ -484,9 +467,9 @@ private slots:
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), nullptr);
         QCOMPARE(TPageWindow::course()->focusWidget(), focus);
-        QCOMPARE(shownPage(), now);
+        QCOMPARE(ShownPage(), now);
 
-        open(FormSol8);
+        QVERIFY(OpenAsNext(FormSol8));
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
         QVERIFY(p->RadioGroup1->Enabled());
@@ -498,13 +481,13 @@ private slots:
 
     void leavingTheThoughtUnlocksAide()
     {
-        open(FormSol8);
+        QVERIFY(OpenAsNext(FormSol8));
         TFormSol8* p = FormSol8;
         p->RadioGroup1->choose(5);
         p->ButtonSuite1->press();
         QVERIFY(!p->ButtonAide->Enabled());
         p->ButtonMenu->press();
-        open(FormSol8);
+        QVERIFY(OpenAsNext(FormSol8));
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(!p->Timer1->Enabled());
     }
@@ -513,13 +496,13 @@ private slots:
 
     void spheresStartAtAngleZero()
     {
-        open(FormSol9);
+        QVERIFY(OpenAsNext(FormSol9));
         TFormSol9* p = FormSol9;
         QCOMPARE(firstDifference(sphereDrawing(), twoSpheres(0, 0)), QString());
         // The star at angle 0, the Sun, the Earth.
-        QCOMPARE(colourName(pixel(p, 77, 32)), colourName(clFuchsia));
-        QCOMPARE(colourName(pixel(p, 220, 120)), colourName(clYellow));
-        QCOMPARE(colourName(pixel(p, 120, 120)), colourName(clBlue));
+        QCOMPARE(ColourName(pixel(p, 77, 32)), ColourName(clFuchsia));
+        QCOMPARE(ColourName(pixel(p, 220, 120)), ColourName(clYellow));
+        QCOMPARE(ColourName(pixel(p, 120, 120)), ColourName(clBlue));
         QVERIFY(p->Label3->Visible());
         QVERIFY(!p->Memo1->Visible() && !p->ButtonStop->Visible());
         QVERIFY(p->Button1->Enabled());
@@ -554,7 +537,7 @@ private slots:
     {
         QFETCH(int, ticks);
         QFETCH(bool, repaintHalfway);
-        startTheSpheres(0);
+        QVERIFY(startTheSpheres(0));
         TFormSol9* p = FormSol9;
         for (int i = 1; i <= ticks; ++i) {
             p->Timer1->fire();
@@ -580,7 +563,7 @@ private slots:
     void skyTurnsUntilStop()
     {
         QFETCH(int, ticks);
-        startTheSpheres(ticks);
+        QVERIFY(startTheSpheres(ticks));
         TFormSol9* p = FormSol9;
         // No end of its own.
         QVERIFY(p->Timer1->Enabled());
@@ -597,7 +580,7 @@ private slots:
         p->flushRepaint();
         QCOMPARE(sphereDrawing(), before);
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormSol10);
+        QCOMPARE(ShownPage(), FormSol10);
     }
 
     void leavingTheTurningSkyAndComingBack_data()
@@ -609,7 +592,7 @@ private slots:
     void leavingTheTurningSkyAndComingBack()
     {
         QFETCH(QString, way);
-        startTheSpheres(50);
+        QVERIFY(startTheSpheres(50));
         TFormSol9* p = FormSol9;
         QVERIFY(!p->ButtonAide->Enabled());
         (way == QLatin1String("MENU") ? p->ButtonMenu : p->ButtonPreced)->press();
@@ -618,9 +601,9 @@ private slots:
         for (int i = 0; i < 200; ++i)
             p->Timer1->fire();
         QVERIFY(p->Timer1->Enabled());
-        QVERIFY(shownPage() != p);
+        QVERIFY(ShownPage() != p);
 
-        open(FormSol9);
+        QVERIFY(OpenAsNext(FormSol9));
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -641,7 +624,7 @@ private slots:
 
     void orbitDrawingThenTheSecondDrawingAfterSuite()
     {
-        open(FormSol10);
+        QVERIFY(OpenAsNext(FormSol10));
         TFormSol10* p = FormSol10;
         QVERIFY(!p->ButtonSuite);
         QVERIFY(p->ButtonPreced && p->ButtonMenu && p->ButtonAide);
@@ -655,11 +638,11 @@ private slots:
             { { 100, 100 }, clAqua } };
         for (const Spot& s : first)
             QVERIFY2(pixel(p, s.at.x(), s.at.y()) == s.colour,
-                qPrintable(QStringLiteral("(%1, %2) is %3").arg(s.at.x()).arg(s.at.y()).arg(colourName(pixel(p, s.at.x(), s.at.y())))));
+                qPrintable(QStringLiteral("(%1, %2) is %3").arg(s.at.x()).arg(s.at.y()).arg(ColourName(pixel(p, s.at.x(), s.at.y())))));
         // Nothing of the second drawing yet.
         for (int y = 300; y < 500; y += 7)
             for (int x = 0; x < 200; x += 7)
-                QCOMPARE(colourName(pixel(p, x, y)), colourName(clWhite));
+                QCOMPARE(ColourName(pixel(p, x, y)), ColourName(clWhite));
         for (TControl* c : std::initializer_list<TControl*> { p->PaintBox2, p->Memo2, p->Label6, p->Label7 })
             QVERIFY(!c->Visible());
 
@@ -681,16 +664,16 @@ private slots:
             { { 107, 450 }, clAqua }, { { 5, 490 }, clAqua } };
         for (const Spot& s : second)
             QVERIFY2(pixel(p, s.at.x(), s.at.y()) == s.colour,
-                qPrintable(QStringLiteral("(%1, %2) is %3").arg(s.at.x()).arg(s.at.y()).arg(colourName(pixel(p, s.at.x(), s.at.y())))));
+                qPrintable(QStringLiteral("(%1, %2) is %3").arg(s.at.x()).arg(s.at.y()).arg(ColourName(pixel(p, s.at.x(), s.at.y())))));
         // The first drawing is untouched.
-        QCOMPARE(colourName(pixel(p, 100, 150)), colourName(clYellow));
+        QCOMPARE(ColourName(pixel(p, 100, 150)), ColourName(clYellow));
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
     }
 
     void lessonTextAcceptsTypingAndNothingAnswers()
     {
-        open(FormSol10);
+        QVERIFY(OpenAsNext(FormSol10));
         TFormSol10* p = FormSol10;
         const QStringList before = p->Memo1->lines();
         QCOMPARE(before.size(), 11);
@@ -703,21 +686,21 @@ private slots:
 
     void showingPageTenAgainHidesTheSecondDrawing()
     {
-        open(FormSol10);
+        QVERIFY(OpenAsNext(FormSol10));
         TFormSol10* p = FormSol10;
         p->ButtonSuite1->press();
         p->flushRepaint();
         p->ButtonPreced->press();
-        QCOMPARE(shownPage(), FormSol9);
-        open(FormSol10);
+        QCOMPARE(ShownPage(), FormSol9);
+        QVERIFY(OpenAsNext(FormSol10));
         QVERIFY(p->ButtonPreced->Enabled());
         QVERIFY(p->ButtonSuite1->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite1);
         for (TControl* c : std::initializer_list<TControl*> { p->PaintBox2, p->Memo2 })
             QVERIFY(!c->Visible() && !c->Enabled());
         QVERIFY(!p->Label6->Visible() && !p->Label7->Visible());
-        QCOMPARE(colourName(pixel(p, 100, 400)), colourName(clWhite));
-        QCOMPARE(colourName(pixel(p, 100, 150)), colourName(clYellow));
+        QCOMPARE(ColourName(pixel(p, 100, 400)), ColourName(clWhite));
+        QCOMPARE(ColourName(pixel(p, 100, 150)), ColourName(clYellow));
     }
 
     // -- The keyboard alone, from page 7 to the menu -----------------------------------------
@@ -727,63 +710,67 @@ private slots:
         TPageWindow* window = TPageWindow::course();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        // A key, or a text and Enter, where the focus is; false when nothing has the focus.
         const auto key = [](Qt::Key k) {
             QWidget* w = QApplication::focusWidget();
-            QVERIFY(w);
-            QTest::keyClick(w, k);
+            if (w)
+                QTest::keyClick(w, k);
+            return w != nullptr;
         };
         const auto type = [](const QString& text) {
             QWidget* w = QApplication::focusWidget();
-            QVERIFY(w);
+            if (!w)
+                return false;
             QTest::keyClicks(w, text);
             QTest::keyClick(w, Qt::Key_Return);
+            return true;
         };
 
-        open(FormSol7);
+        QVERIFY(OpenAsNext(FormSol7));
         TFormSol7* p7 = FormSol7;
-        key(Qt::Key_Return);
+        QVERIFY(key(Qt::Key_Return));
         QVERIFY(p7->Timer1->Enabled());
         for (int i = 0; i < 47; ++i)
             p7->Timer1->fire();
-        key(Qt::Key_Space); // "oui"
+        QVERIFY(key(Qt::Key_Space)); // "oui"
         QCOMPARE(p7->focusedControl(), p7->Edit1);
-        type(QStringLiteral("l'ecliptique"));
+        QVERIFY(type(QStringLiteral("l'ecliptique")));
         QCOMPARE(p7->Memo3->line(0), QStringLiteral("C'EST BIEN"));
         QCOMPARE(p7->focusedControl(), p7->Edit2);
-        type(QStringLiteral("le taureau"));
+        QVERIFY(type(QStringLiteral("le taureau")));
         QCOMPARE(p7->focusedControl(), p7->RadioGroup2);
-        key(Qt::Key_Right); // "non"
+        QVERIFY(key(Qt::Key_Right)); // "non"
         QCOMPARE(p7->Memo5->line(0), QStringLiteral("Leur ensemble est le ZODIAQUE."));
         QCOMPARE(p7->focusedControl(), p7->ButtonSuite);
-        key(Qt::Key_Return);
+        QVERIFY(key(Qt::Key_Return));
 
         TFormSol8* p8 = FormSol8;
-        QCOMPARE(shownPage(), p8);
-        key(Qt::Key_Space); // "14H 54 min"
+        QCOMPARE(ShownPage(), p8);
+        QVERIFY(key(Qt::Key_Space)); // "14H 54 min"
         QCOMPARE(p8->RadioGroup1->itemIndex(), 0);
         QCOMPARE(p8->focusedControl(), p8->ButtonSuite1);
-        key(Qt::Key_Return);
+        QVERIFY(key(Qt::Key_Return));
         p8->Timer1->fire();
         QCOMPARE(p8->focusedControl(), p8->ButtonSuite);
-        key(Qt::Key_Return);
+        QVERIFY(key(Qt::Key_Return));
 
         TFormSol9* p9 = FormSol9;
-        QCOMPARE(shownPage(), p9);
-        key(Qt::Key_Return);
+        QCOMPARE(ShownPage(), p9);
+        QVERIFY(key(Qt::Key_Return));
         QCOMPARE(p9->focusedControl(), p9->ButtonStop);
         p9->Timer1->fire();
-        key(Qt::Key_Return);
+        QVERIFY(key(Qt::Key_Return));
         QVERIFY(!p9->Timer1->Enabled());
         QCOMPARE(p9->focusedControl(), p9->ButtonSuite);
-        key(Qt::Key_Return);
+        QVERIFY(key(Qt::Key_Return));
 
         TFormSol10* p10 = FormSol10;
-        QCOMPARE(shownPage(), p10);
-        key(Qt::Key_Space);
+        QCOMPARE(ShownPage(), p10);
+        QVERIFY(key(Qt::Key_Space));
         QVERIFY(p10->Label6->Visible());
         QCOMPARE(p10->focusedControl(), p10->ButtonMenu);
-        key(Qt::Key_Return);
-        QCOMPARE(shownPage(), FormMenu);
+        QVERIFY(key(Qt::Key_Return));
+        QCOMPARE(ShownPage(), FormMenu);
     }
 };
 

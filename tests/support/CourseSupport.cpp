@@ -1,6 +1,10 @@
 #include "CourseSupport.h"
 
 #include "shell/Course.h"
+#include "shell/UnitAide.h"
+#include "shell/UnitMenu.h"
+
+#include <QTest>
 
 std::unique_ptr<TApplication> StartCourse()
 {
@@ -29,4 +33,120 @@ QString CounterOf(TForm* page)
             return l->caption();
     }
     return QString();
+}
+
+TForm* ShownPage()
+{
+    for (TForm* p : Application->forms())
+        if (p->Visible() && p->windowKind() == wkCourse)
+            return p;
+    return nullptr;
+}
+
+bool ToMenu()
+{
+    if (TForm* shown = ShownPage(); shown != FormMenu)
+        GoToMenu(shown);
+    return ShownPage() == FormMenu;
+}
+
+bool PressMenu()
+{
+    if (TForm* shown = ShownPage(); shown != FormMenu) {
+        TButton* menu = shown ? NavButtonOf(shown, "MENU") : nullptr;
+        if (!menu)
+            return false;
+        menu->press();
+    }
+    return ShownPage() == FormMenu;
+}
+
+bool ShowForward(TForm* from, TForm* page)
+{
+    GoForward(from, page);
+    if (ShownPage() != page)
+        return false;
+    page->flushRepaint();
+    return true;
+}
+
+bool OpenFromMenu(TForm* page) { return ToMenu() && ShowForward(FormMenu, page); }
+
+bool OpenAsNext(TForm* page)
+{
+    if (ShownPage() == page)
+        GoToMenu(page);
+    return ShowForward(ShownPage(), page);
+}
+
+void TypeAnswer(TEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->typeKey(KeyReturn);
+}
+
+bool PressKey(TForm* page, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* w = page->focusWidget();
+    if (!w)
+        return false;
+    QTest::keyClick(w, key, modifiers);
+    return true;
+}
+
+void PressAt(TForm* page, QPoint pagePixel)
+{
+    const qreal s = page->scale();
+    const QPoint pos(int((pagePixel.x() + 0.5) * s), int((pagePixel.y() + 0.5) * s));
+    QWidget* target = page->childAt(pos);
+    if (!target)
+        target = page;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(page, pos));
+    page->flushRepaint();
+}
+
+bool CloseHelp()
+{
+    if (!FormAide->Visible())
+        return false;
+    FormAide->pageWindow()->close();
+    return !FormAide->Visible();
+}
+
+void Fire(TTimer* timer, int n)
+{
+    for (int i = 0; i < n; ++i)
+        timer->fire();
+}
+
+int RunToEnd(TTimer* timer, int limit)
+{
+    int ticks = 0;
+    while (timer->Enabled() && ticks < limit) {
+        timer->fire();
+        ++ticks;
+    }
+    return ticks;
+}
+
+bool FireUntilStopped(TTimer* timer, int atMost)
+{
+    RunToEnd(timer, atMost);
+    return !timer->Enabled();
+}
+
+QString ColourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
+
+QPointF Centroid(const TCanvas& canvas, const QRect& area, TColor colour)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (canvas.Pixel(x, y) == colour) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
 }

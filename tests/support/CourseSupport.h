@@ -1,8 +1,13 @@
 #pragma once
-// What the suites that walk the whole course share: starting it as the program does, and
-// finding the navigation buttons and the counter of a page.
+// What the suites that walk the whole course share: starting it as the program does, finding
+// the shown page, its navigation buttons and its counter, moving between pages, and acting as
+// the pupil does (typing an answer, pressing a key or a point of the page, closing the help,
+// letting a timer run). Helpers that check something return their verdict for the caller to
+// wrap in QVERIFY, so that a test stops at the first thing that is wrong.
 
 #include "forms/Application.h"
+
+#include <QPointF>
 
 #include <memory>
 
@@ -14,3 +19,58 @@ TButton* NavButtonOf(TForm* page, const char* caption);
 
 // The caption of the page counter at the lower right, or an empty text.
 QString CounterOf(TForm* page);
+
+// -- Moving between pages -----------------------------------------------------------------
+
+// The page the pupil sees, the menu included, the help window left aside; null when none.
+TForm* ShownPage();
+
+// Back on the menu from whatever page is shown, as leaving a page for it does.
+[[nodiscard]] bool ToMenu();
+
+// Back on the menu with the shown page's MENU button, as the pupil presses it.
+[[nodiscard]] bool PressMenu();
+
+// The page shown as SUIVANT of `from` shows it, its drawing painted.
+[[nodiscard]] bool ShowForward(TForm* from, TForm* page);
+
+// Through the menu to the page as SUIVANT of the page before it would show it.
+[[nodiscard]] bool OpenFromMenu(TForm* page);
+
+// The page shown as SUIVANT would from wherever the course stands; from the page itself, the
+// menu is passed through first so that the page is shown anew.
+[[nodiscard]] bool OpenAsNext(TForm* page);
+
+// -- Acting as the pupil ------------------------------------------------------------------
+
+// Types the text into the box and presses Enter.
+void TypeAnswer(TEdit* box, const QString& text);
+
+// Presses a key where the page's focus is; false when the page has no focused widget.
+[[nodiscard]] bool PressKey(TForm* page, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+// A mouse click on whatever widget lies under that pixel of the page, then the page painted.
+void PressAt(TForm* page, QPoint pagePixel);
+
+// Closes the help window as the click on its close box does; false unless it was open and
+// is closed now.
+[[nodiscard]] bool CloseHelp();
+
+// -- Timers -------------------------------------------------------------------------------
+
+// Fires the timer as its interval would, n times.
+void Fire(TTimer* timer, int n = 1);
+
+// Fires the timer until it stops itself, at most `limit` times; returns the ticks it took.
+int RunToEnd(TTimer* timer, int limit = 1000);
+
+// Fires the timer until it stops itself, at most `atMost` times; false if it still runs.
+[[nodiscard]] bool FireUntilStopped(TTimer* timer, int atMost);
+
+// -- Pixels -------------------------------------------------------------------------------
+
+// A colour as #rrggbb, for messages.
+QString ColourName(TColor c);
+
+// The centre of the pixels of one colour within an area, or (-1,-1) when there are none.
+QPointF Centroid(const TCanvas& canvas, const QRect& area, TColor colour);
