@@ -29,12 +29,6 @@ const QString Equateur = QStringLiteral(
 // Where the Sun stands after the given number of drawings since the page was shown.
 QPoint sunAfter(int drawings) { return Sphere::GrandCercle(Sphere::Obliquite).Point(drawings * 0.05L); }
 
-void answer(TEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->typeKey(KeyReturn);
-}
-
 } // namespace
 
 class TestJour34 : public QObject {
@@ -42,45 +36,37 @@ class TestJour34 : public QObject {
 
     std::unique_ptr<TApplication> app;
 
-    TForm* shownPage() const
-    {
-        for (TForm* p : app->forms())
-            if (p->Visible() && p->windowKind() == wkCourse)
-                return p;
-        return nullptr;
-    }
-
     // Through the menu, whose show clears the remembered answers, to page 3 as SUIVANT of
     // page 2 would show it; then the given answers are taken as remembered.
-    void openJour3(const QList<int>& rightAnswers = {})
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openJour3(const QList<int>& rightAnswers = {})
     {
-        TForm* shown = shownPage();
-        if (shown != FormMenu)
-            GoToMenu(shown);
-        QCOMPARE(shownPage(), FormMenu);
-        QVERIFY(std::none_of(Reponses.begin(), Reponses.end(), [](bool b) { return b; }));
+        if (!ToMenu() || std::any_of(Reponses.begin(), Reponses.end(), [](bool b) { return b; }))
+            return false;
         for (int i : rightAnswers)
             Reponses[size_t(i)] = true;
-        GoForward(FormMenu, FormJour3);
-        QCOMPARE(shownPage(), FormJour3);
-        FormJour3->flushRepaint();
+        return ShowForward(FormMenu, FormJour3);
     }
 
-    void openJour4()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openJour4()
     {
-        openJour3();
-        answer(FormJour3->Edit1, QStringLiteral("printemps été automne hiver"));
+        if (!openJour3())
+            return false;
+        TypeAnswer(FormJour3->Edit1, QStringLiteral("printemps été automne hiver"));
         FormJour3->RadioGroup1->choose(0);
         FormJour3->RadioGroup2->choose(1);
         FormJour3->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour4);
+        if (ShownPage() != FormJour4)
+            return false;
         FormJour4->flushRepaint();
+        return true;
     }
 
     // Page 3 up to its last question, the reason, asked.
     void askReason()
     {
-        answer(FormJour3->Edit1, QStringLiteral("hiver"));
+        TypeAnswer(FormJour3->Edit1, QStringLiteral("hiver"));
         FormJour3->RadioGroup1->choose(1);
         FormJour3->RadioGroup2->choose(0);
     }
@@ -101,7 +87,7 @@ private slots:
 
     void seasonsAreAskedFirst()
     {
-        openJour3();
+        QVERIFY(openJour3());
         TFormJour3* p = FormJour3;
         QCOMPARE(p->Memo1->lineCount(), 3);
         QVERIFY(p->Edit1->Visible() && p->Edit1->Enabled());
@@ -147,9 +133,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, verdict);
-        openJour3();
+        QVERIFY(openJour3());
         TFormJour3* p = FormJour3;
-        answer(p->Edit1, typed);
+        TypeAnswer(p->Edit1, typed);
         QCOMPARE(p->Memo2->line(0), verdict);
         QCOMPARE(p->Memo2->line(1), QString());
         QCOMPARE(p->Memo2->lineCount(), 7);
@@ -174,9 +160,9 @@ private slots:
     {
         QFETCH(int, choice);
         QFETCH(QString, start);
-        openJour3();
+        QVERIFY(openJour3());
         TFormJour3* p = FormJour3;
-        answer(p->Edit1, QStringLiteral("printemps"));
+        TypeAnswer(p->Edit1, QStringLiteral("printemps"));
         p->RadioGroup1->choose(choice);
         QCOMPARE(p->Memo3->line(0),
             start
@@ -225,7 +211,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(bool, ended);
         QFETCH(bool, accepted);
-        openJour3();
+        QVERIFY(openJour3());
         TFormJour3* p = FormJour3;
         askReason();
         QVERIFY(p->Edit2->Visible() && p->Edit2->Enabled());
@@ -233,7 +219,7 @@ private slots:
         QVERIFY(!p->ButtonAide->Enabled());
         QCOMPARE(p->focusedControl(), p->Edit2);
         for (int i = 0; i < attempts.size(); ++i) {
-            answer(p->Edit2, attempts.at(i));
+            TypeAnswer(p->Edit2, attempts.at(i));
             QVERIFY(p->Label2->Visible());
             QCOMPARE(p->Label2->caption(), captions.at(i));
         }
@@ -256,9 +242,9 @@ private slots:
 
     void givingUpEndsThePage()
     {
-        openJour3();
+        QVERIFY(openJour3());
         TFormJour3* p = FormJour3;
-        answer(p->Edit1, QStringLiteral("printemps"));
+        TypeAnswer(p->Edit1, QStringLiteral("printemps"));
         p->RadioGroup1->choose(0);
         p->RadioGroup2->choose(1);
         QVERIFY(!p->Edit2->Visible());
@@ -266,7 +252,7 @@ private slots:
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
 
         // Said "oui", then gave up with "non" while the box waited: the page ends all the same.
-        openJour3();
+        QVERIFY(openJour3());
         askReason();
         p->RadioGroup2->choose(1);
         QVERIFY(!p->Edit2->Enabled());
@@ -291,9 +277,9 @@ private slots:
         QFETCH(QList<int>, remembered);
         QFETCH(bool, seasonsRight);
         QFETCH(QString, line2);
-        openJour3(remembered);
+        QVERIFY(openJour3(remembered));
         TFormJour3* p = FormJour3;
-        answer(p->Edit1, seasonsRight ? QStringLiteral("été automne hiver printemps") : QStringLiteral("été"));
+        TypeAnswer(p->Edit1, seasonsRight ? QStringLiteral("été automne hiver printemps") : QStringLiteral("été"));
         p->RadioGroup1->choose(0);
         p->RadioGroup2->choose(1);
         QCOMPARE(p->Memo4->line(2), line2);
@@ -305,17 +291,17 @@ private slots:
     // warned again.
     void warningFollowsTheAnswersOfEachVisit()
     {
-        openJour3();
+        QVERIFY(openJour3());
         TFormJour3* p = FormJour3;
         askReason();
-        answer(p->Edit2, QStringLiteral("plus haut"));
+        TypeAnswer(p->Edit2, QStringLiteral("plus haut"));
         QCOMPARE(p->Memo4->line(2), Warning);
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour4);
+        QCOMPARE(ShownPage(), FormJour4);
 
         Reponses.fill(true);
         FormJour4->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(!p->ButtonAide->Enabled());
         QVERIFY(!p->Memo4->Visible() && !p->Memo3->Visible() && !p->Memo2->Visible());
@@ -327,16 +313,16 @@ private slots:
         QCOMPARE(p->RadioGroup2->itemIndex(), -1);
         askReason();
         // The second chance is given again on a new visit.
-        answer(p->Edit2, QStringLiteral("plus près"));
+        TypeAnswer(p->Edit2, QStringLiteral("plus près"));
         QCOMPARE(p->Label2->caption(), QStringLiteral("Essaie de préciser cette réponse"));
-        answer(p->Edit2, QStringLiteral("il est plus haut"));
+        TypeAnswer(p->Edit2, QStringLiteral("il est plus haut"));
         QCOMPARE(p->Memo4->line(2), QString());
 
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
-        openJour3();
+        QCOMPARE(ShownPage(), FormMenu);
+        QVERIFY(openJour3());
         QVERIFY(p->ButtonPreced->Enabled());
-        answer(p->Edit1, QStringLiteral("printemps été automne hiver"));
+        TypeAnswer(p->Edit1, QStringLiteral("printemps été automne hiver"));
         p->RadioGroup1->choose(0);
         p->RadioGroup2->choose(1);
         QCOMPARE(p->Memo4->line(2), Warning);
@@ -355,9 +341,9 @@ private slots:
     {
         QFETCH(QString, seasons);
         QFETCH(QString, line2);
-        GoToMenu(shownPage());
+        GoToMenu(ShownPage());
         FormMenu->Button2->press();
-        QCOMPARE(shownPage(), FormJour1);
+        QCOMPARE(ShownPage(), FormJour1);
         FormJour1->RadioGroup1->choose(0);
         FormJour1->RadioGroup2->choose(1);
         FormJour1->RadioGroup3->choose(0);
@@ -365,7 +351,7 @@ private slots:
         for (size_t i : { 4, 5, 6, 8 })
             Reponses[i] = true;
         GoForward(FormJour1, FormJour3);
-        answer(FormJour3->Edit1, seasons);
+        TypeAnswer(FormJour3->Edit1, seasons);
         FormJour3->RadioGroup1->choose(1);
         FormJour3->RadioGroup2->choose(1);
         QCOMPARE(FormJour3->Memo4->line(2), line2);
@@ -373,7 +359,7 @@ private slots:
 
     void page4StartsWithTheSunOnA()
     {
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         QVERIFY(p->Button2->Enabled() && p->Button2->Visible());
         QCOMPARE(p->focusedControl(), p->Button2);
@@ -406,7 +392,7 @@ private slots:
     // draws it one step further. Closing the help repaints nothing, so it does not move.
     void sunMovesOneStepPerDrawing()
     {
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         p->Button2->press();
         QVERIFY(p->Timer1->Enabled());
@@ -436,8 +422,7 @@ private slots:
         const int repaints = p->repaintCount();
         QVERIFY(p->ButtonAide->Enabled());
         p->ButtonAide->press();
-        QVERIFY(FormAide->Visible());
-        FormAide->pageWindow()->close();
+        QVERIFY(CloseHelp());
         p->flushRepaint();
         QCOMPARE(p->repaintCount(), repaints);
         QCOMPARE(pixel4(stopped), clYellow);
@@ -453,7 +438,7 @@ private slots:
 
     void stopLabelsThePoints()
     {
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         runAndStop(5);
         QVERIFY(!p->Timer1->Enabled());
@@ -486,7 +471,7 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, typed);
         QFETCH(QString, feedback);
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         runAndStop(3);
         p->RadioGroup1->choose(choice);
@@ -497,7 +482,7 @@ private slots:
             QVERIFY(!p->ButtonAide->Enabled());
             QCOMPARE(p->focusedControl(), p->Edit1);
             QVERIFY(!p->Memo3->Visible());
-            answer(p->Edit1, typed);
+            TypeAnswer(p->Edit1, typed);
             QVERIFY(!p->Edit1->Enabled());
         } else {
             QVERIFY(!p->Edit1->Visible());
@@ -521,7 +506,7 @@ private slots:
     {
         QFETCH(int, choice);
         QFETCH(QString, feedback);
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         runAndStop(1);
         p->RadioGroup1->choose(1);
@@ -540,17 +525,17 @@ private slots:
     // next visit stops it and starts again from A, with AIDE back.
     void leavingDuringTheAnimation()
     {
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         p->Button2->press();
         p->Timer1->fire();
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
         QVERIFY(p->Timer1->Enabled());
         for (int i = 0; i < 5; ++i)
             p->Timer1->fire();
 
-        openJour4();
+        QVERIFY(openJour4());
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(p->Button2->Enabled());
@@ -566,20 +551,20 @@ private slots:
 
     void backAndForthShowsPage4Afresh()
     {
-        openJour4();
+        QVERIFY(openJour4());
         TFormJour4* p = FormJour4;
         runAndStop(2);
         p->RadioGroup1->choose(0);
-        answer(p->Edit1, QStringLiteral("solstice"));
+        TypeAnswer(p->Edit1, QStringLiteral("solstice"));
         p->RadioGroup2->choose(0);
         p->ButtonPreced->press();
-        QCOMPARE(shownPage(), FormJour3);
+        QCOMPARE(ShownPage(), FormJour3);
         QVERIFY(!FormJour3->ButtonPreced->Enabled());
-        answer(FormJour3->Edit1, QStringLiteral("hiver"));
+        TypeAnswer(FormJour3->Edit1, QStringLiteral("hiver"));
         FormJour3->RadioGroup1->choose(0);
         FormJour3->RadioGroup2->choose(1);
         FormJour3->ButtonSuite->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         p->flushRepaint();
         QVERIFY(p->ButtonPreced->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());

@@ -24,40 +24,6 @@ namespace {
 const QString Solstices = QStringLiteral("Les points B et D sont les solstices.");
 const QString CliqueBD = QStringLiteral("Clique sur B ou D");
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms())
-        if (p != FormAide && p->Visible())
-            return p;
-    return nullptr;
-}
-
-// A press as the pupil makes it, on whatever widget lies under that page pixel.
-void pressAt(TForm* page, QPoint pagePixel)
-{
-    const qreal s = page->scale();
-    const QPoint pos(int((pagePixel.x() + 0.5) * s), int((pagePixel.y() + 0.5) * s));
-    QWidget* target = page->childAt(pos);
-    if (!target)
-        target = page;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(page, pos));
-    page->flushRepaint();
-}
-
-// A key pressed where the page's focus is, as the pupil would.
-void key(TForm* page, Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget* w = page->focusWidget();
-    QVERIFY2(w, "the page has no focused widget");
-    QTest::keyClick(w, k, modifiers);
-}
-
-void answer(TEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->typeKey(KeyReturn);
-}
-
 bool sunAt(TForm* page, int x, int y) { return page->Canvas.Pixel(x, y) == clYellow; }
 
 } // namespace
@@ -69,25 +35,25 @@ class TestJour567 : public QObject {
 
     // Through the menu, whose show clears the remembered answers, to the page as SUIVANT of
     // the page before would show it; the given answers are then taken as remembered.
-    void open(TForm* page, const QList<int>& rightAnswers = {}, int tirage = 0)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool open(TForm* page, const QList<int>& rightAnswers = {}, int tirage = 0)
     {
-        if (TForm* shown = shownPage(); shown != FormMenu)
-            GoToMenu(shown);
-        QCOMPARE(shownPage(), FormMenu);
+        if (!ToMenu())
+            return false;
         for (int i : rightAnswers)
             Reponses[size_t(i)] = true;
         Tirage = tirage;
-        GoForward(FormMenu, page);
-        QCOMPARE(shownPage(), page);
-        page->flushRepaint();
+        return ShowForward(FormMenu, page);
     }
 
     // Page 5 with the name of B and D answered: the drawing now waits for a press.
-    void openJour5Named()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openJour5Named()
     {
-        open(FormJour5);
-        answer(FormJour5->Edit1, QStringLiteral("solstice"));
-        QVERIFY(!FormJour5->PaintBox1->Enabled());
+        if (!open(FormJour5))
+            return false;
+        TypeAnswer(FormJour5->Edit1, QStringLiteral("solstice"));
+        return !FormJour5->PaintBox1->Enabled();
     }
 
     bool observerDrawn() const { return FormJour5->Canvas.Pixel(230, 150) == clRed; }
@@ -114,7 +80,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, verdict);
-        open(FormJour5);
+        QVERIFY(open(FormJour5));
         TFormJour5* p = FormJour5;
         QVERIFY(!p->ButtonAide->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -123,7 +89,7 @@ private slots:
             QVERIFY(l->Visible());
         QVERIFY(!p->Memo2->Visible() && !p->Memo3->Visible() && !p->Memo4->Visible());
 
-        answer(p->Edit1, typed);
+        TypeAnswer(p->Edit1, typed);
         QCOMPARE(p->Memo2->line(0), verdict);
         QVERIFY(p->Memo2->Visible() && p->Memo2->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
@@ -159,10 +125,10 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(QString, feedback);
         QFETCH(bool, decided);
-        openJour5Named();
+        QVERIFY(openJour5Named());
         TFormJour5* p = FormJour5;
         QVERIFY(!observerDrawn());
-        pressAt(p, at);
+        PressAt(p, at);
         QCOMPARE(p->Memo2->line(7), feedback);
         QCOMPARE(p->ButtonSuite->Enabled(), decided);
         QCOMPARE(p->Memo3->Visible(), decided);
@@ -171,7 +137,7 @@ private slots:
         QCOMPARE(observerDrawn(), decided);
         if (!decided) {
             // A wrong place leaves the question open: D still answers it.
-            pressAt(p, QPoint(52, 249));
+            PressAt(p, QPoint(52, 249));
             QCOMPARE(p->Memo2->line(7), QStringLiteral("C'est exact"));
             QVERIFY(p->ButtonSuite->Enabled());
         }
@@ -180,7 +146,7 @@ private slots:
         QCOMPARE(p->Memo2->lineCount(), 8);
 
         // Once answered, presses change nothing, and any repaint keeps the observer.
-        pressAt(p, QPoint(327, 130));
+        PressAt(p, QPoint(327, 130));
         p->FormMouseDown(327, 130);
         p->FormMouseDown(57, 249);
         QCOMPARE(p->Memo2->line(7), decided ? feedback : QStringLiteral("C'est exact"));
@@ -192,12 +158,12 @@ private slots:
 
     void drawingIgnoresPressesUntilTheNameIsTyped()
     {
-        open(FormJour5);
+        QVERIFY(open(FormJour5));
         TFormJour5* p = FormJour5;
-        pressAt(p, QPoint(52, 249));
+        PressAt(p, QPoint(52, 249));
         QCOMPARE(p->Memo2->line(7), QString());
         // Off the drawing the press reaches the page and writes into the still hidden text.
-        pressAt(p, QPoint(600, 300));
+        PressAt(p, QPoint(600, 300));
         QVERIFY(!p->Memo2->Visible());
         QCOMPARE(p->Memo2->line(7), CliqueBD);
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -207,9 +173,9 @@ private slots:
             QTest::keyClick(p, k);
         QVERIFY(!p->ButtonSuite->Enabled());
 
-        answer(p->Edit1, QStringLiteral("solstices"));
+        TypeAnswer(p->Edit1, QStringLiteral("solstices"));
         QCOMPARE(p->Memo2->line(7), CliqueBD);
-        pressAt(p, QPoint(52, 249));
+        PressAt(p, QPoint(52, 249));
         QCOMPARE(p->Memo2->line(7), QStringLiteral("C'est exact"));
     }
 
@@ -223,36 +189,36 @@ private slots:
     void secondVisitWaitsForTheNameAgain()
     {
         QFETCH(bool, leaveWithPrecedent);
-        openJour5Named();
+        QVERIFY(openJour5Named());
         TFormJour5* p = FormJour5;
         // The pupil leaves between the name and the press.
         if (leaveWithPrecedent) {
             p->ButtonPreced->press();
-            QCOMPARE(shownPage(), FormJour4);
+            QCOMPARE(ShownPage(), FormJour4);
             GoForward(FormJour4, p);
         } else {
-            open(p);
+            QVERIFY(open(p));
         }
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         p->flushRepaint();
         QVERIFY(p->PaintBox1->Enabled());
         QCOMPARE(p->Memo2->line(0), QString());
         QCOMPARE(p->Memo2->line(7), QString());
         QVERIFY(p->Edit1->Enabled() && p->Edit1->text().isEmpty());
         QVERIFY(!p->ButtonAide->Enabled());
-        pressAt(p, QPoint(52, 249));
-        pressAt(p, QPoint(327, 130));
+        PressAt(p, QPoint(52, 249));
+        PressAt(p, QPoint(327, 130));
         QCOMPARE(p->Memo2->line(7), QString());
         QVERIFY(!p->ButtonSuite->Enabled());
         QVERIFY(!observerDrawn());
-        answer(p->Edit1, QStringLiteral("solstice"));
-        pressAt(p, QPoint(327, 130));
+        TypeAnswer(p->Edit1, QStringLiteral("solstice"));
+        PressAt(p, QPoint(327, 130));
         QCOMPARE(p->Memo2->line(7), QStringLiteral("Non, le solstice d'hiver est D"));
     }
 
     void keyboardPointerPressesTheSolstice()
     {
-        openJour5Named();
+        QVERIFY(openJour5Named());
         TFormJour5* p = FormJour5;
         // The page answers keys only while its window has the focus, as on screen.
         TPageWindow::course()->activateWindow();
@@ -260,32 +226,32 @@ private slots:
         // The name's Enter left the focus on the page itself: the first Enter shows the
         // pointer on the Earth, the arrows take it to D, the next Enter presses there.
         QVERIFY(p->hasFocus());
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QCOMPARE(p->Memo2->line(7), QString());
         QCOMPARE(p->keyboardPointer(), QPoint(190, 190));
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QCOMPARE(p->Memo2->line(7), CliqueBD);
         for (int i = 0; i < 13; ++i)
-            key(p, Qt::Key_Left, Qt::ShiftModifier);
+            QVERIFY(PressKey(p, Qt::Key_Left, Qt::ShiftModifier));
         for (int i = 0; i < 8; ++i)
-            key(p, Qt::Key_Left);
+            QVERIFY(PressKey(p, Qt::Key_Left));
         for (int i = 0; i < 6; ++i)
-            key(p, Qt::Key_Down, Qt::ShiftModifier);
+            QVERIFY(PressKey(p, Qt::Key_Down, Qt::ShiftModifier));
         QCOMPARE(p->keyboardPointer(), QPoint(52, 250));
-        key(p, Qt::Key_Space);
+        QVERIFY(PressKey(p, Qt::Key_Space));
         p->flushRepaint();
         QCOMPARE(p->Memo2->line(7), QStringLiteral("C'est exact"));
         QVERIFY(observerDrawn());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
-        key(p, Qt::Key_Return);
-        QCOMPARE(shownPage(), FormJour6);
+        QVERIFY(PressKey(p, Qt::Key_Return));
+        QCOMPARE(ShownPage(), FormJour6);
     }
 
     // -- Page 6 ------------------------------------------------------------------------------
 
     void dailyMotionThenThreeDates()
     {
-        open(FormJour6);
+        QVERIFY(open(FormJour6));
         TFormJour6* p = FormJour6;
         QVERIFY(sunAt(p, 323, 165));
         QVERIFY(p->Label2->Visible() && p->Label3->Visible());
@@ -295,7 +261,7 @@ private slots:
             QVERIFY(!m->Visible());
         QCOMPARE(p->focusedControl(), p->Button1);
 
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QVERIFY(p->Timer1->Enabled());
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(!p->ButtonAide->Enabled());
@@ -317,14 +283,14 @@ private slots:
         QVERIFY(!p->Button1->Enabled());
         QCOMPARE(p->focusedControl(), p->Button2);
 
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QVERIFY(!p->Button2->Enabled());
         QVERIFY(sunAt(p, 164, 130));
         QVERIFY(p->Memo3->Visible() && p->Button3->Enabled());
         QVERIFY(p->Label2->Enabled());
         QCOMPARE(p->focusedControl(), p->Button3);
 
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QVERIFY(!p->Button3->Enabled());
         QVERIFY(sunAt(p, 52, 251));
         QCOMPARE(p->Canvas.Pixel(296, 84), clBlack);
@@ -353,7 +319,7 @@ private slots:
     {
         QFETCH(bool, right);
         QFETCH(QString, remark);
-        open(FormJour6, right ? QList<int> { 1 } : QList<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9 });
+        QVERIFY(open(FormJour6, right ? QList<int> { 1 } : QList<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9 }));
         TFormJour6* p = FormJour6;
         p->Button1->press();
         for (int tick = 0; tick < 63; ++tick)
@@ -366,13 +332,13 @@ private slots:
 
     void leavingDuringTheAnimation()
     {
-        open(FormJour6);
+        QVERIFY(open(FormJour6));
         TFormJour6* p = FormJour6;
         p->Button1->press();
         for (int tick = 0; tick < 20; ++tick)
             p->Timer1->fire();
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
         // The timer runs on to its end on the hidden page, and its last step goes through.
         QVERIFY(p->Timer1->Enabled());
         for (int tick = 20; tick < 63; ++tick)
@@ -381,12 +347,12 @@ private slots:
         QVERIFY(p->Button2->Visible());
 
         // Left in the middle of the animation, the page comes back whole from the start.
-        open(p);
+        QVERIFY(open(p));
         p->Button1->press();
         p->Timer1->fire();
         p->ButtonPreced->press();
         QVERIFY(!p->Label2->Enabled());
-        GoForward(shownPage(), p);
+        GoForward(ShownPage(), p);
         p->flushRepaint();
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(p->Button1->Enabled());
@@ -431,7 +397,7 @@ private slots:
         QFETCH(QString, southRemark);
         QFETCH(QString, poleRemark);
         QFETCH(QString, quitoRemark);
-        open(FormJour7, right, tirage);
+        QVERIFY(open(FormJour7, right, tirage));
         TFormJour7* p = FormJour7;
         QCOMPARE(p->Memo1->line(7), southRemark);
         QVERIFY(p->Label4->Visible());
@@ -441,7 +407,7 @@ private slots:
         QVERIFY(!p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->Button1);
 
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(!p->Label4->Visible());
         QVERIFY(sunAt(p, 327, 130) && sunAt(p, 52, 249));
@@ -450,7 +416,7 @@ private slots:
         QVERIFY(p->Label2->Enabled() && p->Label3->Enabled());
         QCOMPARE(p->focusedControl(), p->Button2);
 
-        key(p, Qt::Key_Return);
+        QVERIFY(PressKey(p, Qt::Key_Return));
         QVERIFY(!p->Button2->Enabled());
         QVERIFY(sunAt(p, 323, 165));
         QVERIFY(!sunAt(p, 52, 249));
@@ -465,7 +431,7 @@ private slots:
 
     void repaintAndReturnToPageSeven()
     {
-        open(FormJour7, { 1, 2, 4, 5, 6 });
+        QVERIFY(open(FormJour7, { 1, 2, 4, 5, 6 }));
         TFormJour7* p = FormJour7;
         p->Button1->press();
         // A repaint draws the southern picture again under the pole texts.
@@ -478,9 +444,9 @@ private slots:
 
         // Back with PRECEDENT from page 8 and the texts, buttons and reminders start over.
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour8);
+        QCOMPARE(ShownPage(), FormJour8);
         FormJour8->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         p->flushRepaint();
         QVERIFY(!p->ButtonPreced->Enabled());
         QCOMPARE(p->Memo1->line(7), QStringLiteral(" Tu n'en étais pas sûr tout à l'heure."));

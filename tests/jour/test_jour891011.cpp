@@ -33,12 +33,6 @@ const QPoint Equinoxe(215, 249);
 // A pixel on the shaft of the arrow of an observer in France.
 const QPoint FlecheFrance(210, 170);
 
-void ticks(TTimer* t, int n)
-{
-    for (int i = 0; i < n; ++i)
-        t->fire();
-}
-
 TColor pixel(TForm* page, QPoint p) { return page->Canvas.Pixel(p.x(), p.y()); }
 
 } // namespace
@@ -48,26 +42,16 @@ class TestJour891011 : public QObject {
 
     std::unique_ptr<TApplication> app;
 
-    TForm* shownPage() const
-    {
-        for (TForm* p : app->forms())
-            if (p->Visible() && p->windowKind() == wkCourse)
-                return p;
-        return nullptr;
-    }
-
     // Through the menu, whose show clears the remembered answers, to the page as SUIVANT of the
     // page before would show it.
-    void open(TForm* page, bool tropique = false, bool cerclePolaire = false)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool open(TForm* page, bool tropique = false, bool cerclePolaire = false)
     {
-        if (TForm* shown = shownPage(); shown != FormMenu)
-            GoToMenu(shown);
-        QCOMPARE(shownPage(), FormMenu);
+        if (!ToMenu())
+            return false;
         Reponses[7] = tropique;
         Reponses[8] = cerclePolaire;
-        GoForward(FormMenu, page);
-        QCOMPARE(shownPage(), page);
-        page->flushRepaint();
+        return ShowForward(FormMenu, page);
     }
 
     // The position drawn for this visit of page 9, read from the one "Z" that shows.
@@ -86,24 +70,29 @@ class TestJour891011 : public QObject {
     }
 
     // Shows page 9 again until the zenith falls where the test wants it.
-    void openJour9(int position)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openJour9(int position)
     {
         for (int tries = 0; tries < 100; ++tries) {
-            open(FormJour9);
+            if (!open(FormJour9))
+                return false;
             if (zenith() == position)
-                return;
+                return true;
         }
-        QFAIL("the zenith never fell on the wanted position");
+        return false;
     }
 
     // Page 9 up to the third question, after the given number of ticks of the animation.
-    void reachQuestion3(int ticksBeforeStop)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool reachQuestion3(int ticksBeforeStop)
     {
-        openJour9(2);
+        if (!openJour9(2))
+            return false;
         FormJour9->RadioGroup1->choose(0);
         FormJour9->RadioGroup2->choose(1);
-        ticks(FormJour9->Timer1, ticksBeforeStop);
+        Fire(FormJour9->Timer1, ticksBeforeStop);
         FormJour9->Button1->press();
+        return true;
     }
 
     // Page 11 through its first three sequences, each run to its end.
@@ -111,21 +100,23 @@ class TestJour891011 : public QObject {
     {
         TFormJour11* p = FormJour11;
         p->Button1->press();
-        ticks(p->Timer1, 16);
+        Fire(p->Timer1, 16);
         p->Button1->press();
-        ticks(p->Timer2, 31);
+        Fire(p->Timer2, 31);
         p->Button1->press();
-        ticks(p->Timer3, 32);
+        Fire(p->Timer3, 32);
     }
 
-    void runSouthernYear()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool runSouthernYear()
     {
         TFormJour11* p = FormJour11;
         p->Button1->press();
-        ticks(p->Timer5, 61);
-        QVERIFY(!p->Timer5->Enabled());
-        QVERIFY(p->Timer4->Enabled());
-        ticks(p->Timer4, 186);
+        Fire(p->Timer5, 61);
+        if (p->Timer5->Enabled() || !p->Timer4->Enabled())
+            return false;
+        Fire(p->Timer4, 186);
+        return true;
     }
 
 private slots:
@@ -156,7 +147,7 @@ private slots:
         QFETCH(bool, cerclePolaire);
         QFETCH(QString, rappel);
         QFETCH(QString, ouverture);
-        open(FormJour8, tropique, cerclePolaire);
+        QVERIFY(open(FormJour8, tropique, cerclePolaire));
         TFormJour8* p = FormJour8;
         QCOMPARE(p->Memo1->line(0), rappel);
         QCOMPARE(p->Memo1->lineCount(), 12);
@@ -184,7 +175,7 @@ private slots:
 
     void page8IllustrationCanStillBeAskedForAfterNo()
     {
-        open(FormJour8);
+        QVERIFY(open(FormJour8));
         TFormJour8* p = FormJour8;
         p->Button1->press();
         const QPoint zenith(220, 43);
@@ -207,9 +198,9 @@ private slots:
 
         // Back from page 9, everything is asked again and PRECEDENT is locked.
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormJour9);
+        QCOMPARE(ShownPage(), FormJour9);
         FormJour9->ButtonPreced->press();
-        QCOMPARE(shownPage(), FormJour8);
+        QCOMPARE(ShownPage(), FormJour8);
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(p->Button1->Enabled());
         QVERIFY(!p->RadioGroup1->Visible());
@@ -223,7 +214,7 @@ private slots:
     {
         bool seen[3] = {};
         for (int i = 0; i < 30; ++i) {
-            open(FormJour9);
+            QVERIFY(open(FormJour9));
             const int z = zenith();
             QVERIFY2(z >= 0, "exactly one Z label shows");
             seen[z] = true;
@@ -259,7 +250,7 @@ private slots:
         QFETCH(int, reponse2);
         QFETCH(QString, verdict1);
         QFETCH(QString, verdict2);
-        openJour9(position);
+        QVERIFY(openJour9(position));
         TFormJour9* p = FormJour9;
         QVERIFY(pixel(p, Equinoxe) != clBlack);
 
@@ -291,7 +282,7 @@ private slots:
 
     void page9PlanetTurnsUntilStop()
     {
-        openJour9(2);
+        QVERIFY(openJour9(2));
         TFormJour9* p = FormJour9;
         p->RadioGroup1->choose(0);
         p->RadioGroup2->choose(1);
@@ -301,12 +292,12 @@ private slots:
         QCOMPARE(pixel(p, disque), clYellow);
         // The zenith is gone with the first picture.
         QVERIFY(pixel(p, ZenithDot[2]) != clBlack);
-        ticks(p->Timer1, 62);
+        Fire(p->Timer1, 62);
         QCOMPARE(pixel(p, disque), clAqua);
         p->Timer1->fire();
         QCOMPARE(pixel(p, disque), clYellow);
         // The animation never ends by itself.
-        ticks(p->Timer1, 500);
+        Fire(p->Timer1, 500);
         QVERIFY(p->Timer1->Enabled());
         QVERIFY(!p->RadioGroup3->Visible());
 
@@ -340,7 +331,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, verdict);
         QFETCH(bool, horizon);
-        reachQuestion3(10);
+        QVERIFY(reachQuestion3(10));
         TFormJour9* p = FormJour9;
         QCOMPARE(pixel(p, FlecheFrance), clAqua);
         p->RadioGroup3->choose(item);
@@ -357,12 +348,12 @@ private slots:
     // leaves it where the page starts it, whatever an earlier visit drew.
     void page9HorizonSunStandsWhereTheAnimationLeftIt()
     {
-        reachQuestion3(16); // the Sun last drawn at theta 1.5, at the top of the path
+        QVERIFY(reachQuestion3(16)); // the Sun last drawn at theta 1.5, at the top of the path
         FormJour9->RadioGroup3->choose(0);
         QCOMPARE(pixel(FormJour9, { 200, 249 }), clYellow);
         QCOMPARE(pixel(FormJour9, { 2, 2 }), clAqua);
 
-        reachQuestion3(0);
+        QVERIFY(reachQuestion3(0));
         FormJour9->RadioGroup3->choose(0);
         QCOMPARE(pixel(FormJour9, { 2, 2 }), clYellow);
         QVERIFY(pixel(FormJour9, { 200, 249 }) != clYellow);
@@ -370,18 +361,18 @@ private slots:
 
     void page9LeftDuringTheAnimation()
     {
-        openJour9(1);
+        QVERIFY(openJour9(1));
         TFormJour9* p = FormJour9;
         p->RadioGroup1->choose(1);
         p->RadioGroup2->choose(1);
-        ticks(p->Timer1, 5);
+        Fire(p->Timer1, 5);
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
         // The timer goes on ticking on the hidden page, harmlessly.
         QVERIFY(p->Timer1->Enabled());
-        ticks(p->Timer1, 5);
+        Fire(p->Timer1, 5);
 
-        open(FormJour9);
+        QVERIFY(open(FormJour9));
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(!p->Button1->Visible());
         QVERIFY(p->ButtonAide->Enabled());
@@ -399,7 +390,7 @@ private slots:
 
     void page10BeamsOnThreeSlopes()
     {
-        open(FormJour10);
+        QVERIFY(open(FormJour10));
         TFormJour10* p = FormJour10;
         const int ends[10] = { 50, 58, 67, 75, 84, 93, 101, 110, 119, 127 };
         for (int i = 1; i <= 10; ++i) {
@@ -422,7 +413,7 @@ private slots:
 
     void page10NoonInFranceThenInTheTropics()
     {
-        open(FormJour10);
+        QVERIFY(open(FormJour10));
         TFormJour10* p = FormJour10;
         QTest::keyClick(p->Button1, Qt::Key_Space);
         QVERIFY(!p->Button1->Enabled());
@@ -442,7 +433,7 @@ private slots:
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
 
-        open(FormJour10);
+        QVERIFY(open(FormJour10));
         QVERIFY(p->Button1->Enabled());
         QVERIFY(!p->Memo3->Visible() && !p->Button2->Visible() && !p->Label2->Visible());
         QCOMPARE(pixel(p, { 200, 190 }), clWhite);
@@ -452,7 +443,7 @@ private slots:
 
     void page11ObserverInFranceThroughTheYear()
     {
-        open(FormJour11);
+        QVERIFY(open(FormJour11));
         TFormJour11* p = FormJour11;
         QCOMPARE(p->ButtonSuite, nullptr);
         QCOMPARE(p->Memo1->lineCount(), 14);
@@ -461,7 +452,7 @@ private slots:
 
         QTest::keyClick(p->Button1, Qt::Key_Space);
         QVERIFY(!p->ButtonAide->Enabled() && !p->Button1->Enabled());
-        ticks(p->Timer1, 15);
+        Fire(p->Timer1, 15);
         QVERIFY(p->Timer1->Enabled());
         QVERIFY(!p->Memo2->Visible());
         p->Timer1->fire();
@@ -472,7 +463,7 @@ private slots:
 
         p->Button1->press();
         QVERIFY(p->Timer2->Enabled() && !p->ButtonAide->Enabled());
-        ticks(p->Timer2, 31);
+        Fire(p->Timer2, 31);
         QVERIFY(!p->Timer2->Enabled());
         // The spring equinox: the Earth near the top, the Sun's line of the diagram ending
         // at (305,255).
@@ -483,7 +474,7 @@ private slots:
         QVERIFY(p->ButtonAide->Enabled());
 
         p->Button1->press();
-        ticks(p->Timer3, 31);
+        Fire(p->Timer3, 31);
         QVERIFY(p->Timer3->Enabled());
         p->Timer3->fire();
         QVERIFY(!p->Timer3->Enabled());
@@ -502,18 +493,18 @@ private slots:
 
     void page11SouthernYearEndsTheModuleAndReplays()
     {
-        open(FormJour11);
+        QVERIFY(open(FormJour11));
         TFormJour11* p = FormJour11;
         runFrance();
         for (int run = 0; run < 2; ++run) {
             p->Button1->press();
             QVERIFY(!p->ButtonAide->Enabled() && !p->Button1->Enabled());
             QVERIFY(p->Timer5->Enabled());
-            ticks(p->Timer5, 60);
+            Fire(p->Timer5, 60);
             QVERIFY(p->Timer5->Enabled());
             p->Timer5->fire();
             QVERIFY(!p->Timer5->Enabled() && p->Timer4->Enabled());
-            ticks(p->Timer4, 185);
+            Fire(p->Timer4, 185);
             QVERIFY(p->Timer4->Enabled());
             QVERIFY(!p->Label2->Visible() || run == 1);
             p->Timer4->fire();
@@ -544,12 +535,12 @@ private slots:
     {
         QFETCH(int, etape);
         QFETCH(int, tickes);
-        open(FormJour11);
+        QVERIFY(open(FormJour11));
         TFormJour11* p = FormJour11;
         TTimer* sequence[] = { p->Timer1, p->Timer2, p->Timer3 };
         for (int i = 0; i < etape; ++i) {
             p->Button1->press();
-            ticks(sequence[i], 64);
+            Fire(sequence[i], 64);
         }
         p->Button1->press();
         TTimer* running = etape < 3 ? sequence[etape] : p->Timer5;
@@ -559,12 +550,12 @@ private slots:
             running->fire();
         }
         p->ButtonPreced->press();
-        QCOMPARE(shownPage(), FormJour10);
+        QCOMPARE(ShownPage(), FormJour10);
         // Left alone, the sequence runs to its end on the hidden page.
         for (TTimer* t : { p->Timer1, p->Timer2, p->Timer3, p->Timer5, p->Timer4 })
-            ticks(t, 200);
+            Fire(t, 200);
         GoForward(FormJour10, FormJour11);
-        QCOMPARE(shownPage(), FormJour11);
+        QCOMPARE(ShownPage(), FormJour11);
         p->flushRepaint();
         for (TTimer* t : { p->Timer1, p->Timer2, p->Timer3, p->Timer4, p->Timer5 })
             QVERIFY(!t->Enabled());

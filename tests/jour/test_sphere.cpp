@@ -5,6 +5,7 @@
 #include "forms/Canvas.h"
 #include "forms/Form.h"
 #include "jour/Sphere.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QtTest>
 
@@ -19,8 +20,6 @@ namespace {
 
 const QRect page(0, 0, TCanvas::Width, TCanvas::Height);
 
-QString colourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
 // A white page, so that every colour a routine draws with can be told from the paper.
 void paper(TCanvas& canvas) { canvas.fillRect(page, clWhite); }
 
@@ -30,7 +29,7 @@ QString wrongPixels(const TCanvas& canvas, const Points& points, TColor want)
     for (QPoint p : points) {
         const TColor got = canvas.Pixel(p.x(), p.y());
         if (got != want)
-            wrong << QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(colourName(got));
+            wrong << QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(ColourName(got));
     }
     return wrong.join(QStringLiteral(", "));
 }
