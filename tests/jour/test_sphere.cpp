@@ -23,17 +23,6 @@ const QRect page(0, 0, TCanvas::Width, TCanvas::Height);
 // A white page, so that every colour a routine draws with can be told from the paper.
 void paper(TCanvas& canvas) { canvas.fillRect(page, clWhite); }
 
-QString wrongPixels(const TCanvas& canvas, const Points& points, TColor want)
-{
-    QStringList wrong;
-    for (QPoint p : points) {
-        const TColor got = canvas.Pixel(p.x(), p.y());
-        if (got != want)
-            wrong << QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(ColourName(got));
-    }
-    return wrong.join(QStringLiteral(", "));
-}
-
 // The pixels of one colour, as a list.
 Points inked(const TCanvas& canvas, TColor colour)
 {
@@ -80,13 +69,13 @@ private slots:
         paper(canvas);
         canvas.Pen.setColor(clGreen);
         Sphere::Dessin1(canvas);
-        const QString green = wrongPixels(canvas, { { 0, 0 }, { 379, 0 }, { 0, 379 }, { 379, 379 }, { 190, 0 } }, clGreen);
+        const QString green = WrongPixels(canvas, { { 0, 0 }, { 379, 0 }, { 0, 379 }, { 379, 379 }, { 190, 0 } }, clGreen);
         QVERIFY2(green.isEmpty(), qPrintable(green));
-        const QString red = wrongPixels(canvas, { { 190, 40 }, { 40, 190 }, { 339, 190 }, { 190, 339 } }, clRed);
+        const QString red = WrongPixels(canvas, { { 190, 40 }, { 40, 190 }, { 339, 190 }, { 190, 339 } }, clRed);
         QVERIFY2(red.isEmpty(), qPrintable(red));
-        const QString aqua = wrongPixels(canvas, { { 10, 10 }, { 190, 190 }, { 370, 370 }, { 190, 41 } }, clAqua);
+        const QString aqua = WrongPixels(canvas, { { 10, 10 }, { 190, 190 }, { 370, 370 }, { 190, 41 } }, clAqua);
         QVERIFY2(aqua.isEmpty(), qPrintable(aqua));
-        const QString white = wrongPixels(canvas, { { 380, 190 }, { 190, 380 }, { 380, 380 } }, clWhite);
+        const QString white = WrongPixels(canvas, { { 380, 190 }, { 190, 380 }, { 380, 380 } }, clWhite);
         QVERIFY2(white.isEmpty(), qPrintable(white));
     }
 
@@ -95,7 +84,7 @@ private slots:
         TCanvas canvas;
         paper(canvas);
         Sphere::Terre(canvas);
-        const QString red = wrongPixels(canvas, { { 190, 369 }, { 190, 300 }, { 190, 100 }, { 190, 11 } }, clRed);
+        const QString red = WrongPixels(canvas, { { 190, 369 }, { 190, 300 }, { 190, 100 }, { 190, 11 } }, clRed);
         QVERIFY2(red.isEmpty(), qPrintable(red));
         // The line's end pixel is left out, as every LineTo leaves it.
         QCOMPARE(canvas.Pixel(190, 10), clWhite);
@@ -207,7 +196,7 @@ private slots:
         paper(canvas);
         Sphere::Eclipt(canvas);
         // The dot is the 4-pixel disc (x-2, y-2)-(x+2, y+2): its middle pixels are black.
-        const QString black = wrongPixels(canvas, { dot, dot - QPoint(1, 1), dot - QPoint(1, 0), dot - QPoint(0, 1) }, clBlack);
+        const QString black = WrongPixels(canvas, { dot, dot - QPoint(1, 1), dot - QPoint(1, 0), dot - QPoint(0, 1) }, clBlack);
         QVERIFY2(black.isEmpty(), qPrintable(black));
         for (QPoint off : { QPoint(4, 0), QPoint(-4, 0), QPoint(0, 4), QPoint(0, -4) })
             QVERIFY(canvas.Pixel(dot.x() + off.x(), dot.y() + off.y()) != clBlack);
@@ -265,7 +254,7 @@ private slots:
         canvas.Brush.setColor(clFuchsia);
         canvas.FloodFill(inside.x(), inside.y(), clWhite, fsSurface);
         QCOMPARE(canvas.Pixel(inside.x(), inside.y()), clFuchsia);
-        const QString leaked = wrongPixels(canvas, outside, clWhite);
+        const QString leaked = WrongPixels(canvas, outside, clWhite);
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked));
         QVERIFY(!inked(canvas, colour).isEmpty());
     }
@@ -300,7 +289,7 @@ private slots:
         TCanvas canvas;
         paper(canvas);
         Sphere::Sol(canvas, through.x(), y, 400, y, 0, y);
-        const QString day = wrongPixels(canvas, { { 190, box.top() }, { 120, box.top() + 3 }, { 260, box.top() + 3 } }, clWhite);
+        const QString day = WrongPixels(canvas, { { 190, box.top() }, { 120, box.top() + 3 }, { 260, box.top() + 3 } }, clWhite);
         QVERIFY2(day.isEmpty(), qPrintable(day));
         QCOMPARE(canvas.Pixel(190, box.bottom()), clBlack);
         QCOMPARE(canvas.Pixel(box.left(), box.center().y() + 2), clBlack);
@@ -321,13 +310,13 @@ private slots:
         Sphere::Sol2(canvas, 327, 130);
         // The ellipses (53,76)-(327,184), outlined white, and (53,196)-(327,304), outlined
         // black, both filled aqua.
-        const QString white = wrongPixels(canvas, { { 190, 76 }, { 190, 183 }, { 53, 130 }, { 326, 130 } }, clWhite);
+        const QString white = WrongPixels(canvas, { { 190, 76 }, { 190, 183 }, { 53, 130 }, { 326, 130 } }, clWhite);
         QVERIFY2(white.isEmpty(), qPrintable(white));
-        const QString black = wrongPixels(canvas, { { 190, 196 }, { 190, 303 }, { 53, 250 }, { 326, 250 } }, clBlack);
+        const QString black = WrongPixels(canvas, { { 190, 196 }, { 190, 303 }, { 53, 250 }, { 326, 250 } }, clBlack);
         QVERIFY2(black.isEmpty(), qPrintable(black));
-        const QString aqua = wrongPixels(canvas, { { 190, 130 }, { 190, 250 }, { 60, 130 } }, clAqua);
+        const QString aqua = WrongPixels(canvas, { { 190, 130 }, { 190, 250 }, { 60, 130 } }, clAqua);
         QVERIFY2(aqua.isEmpty(), qPrintable(aqua));
-        const QString paperLeft = wrongPixels(canvas, { { 190, 75 }, { 190, 184 }, { 190, 195 }, { 190, 304 }, { 52, 130 }, { 327, 250 } }, clWhite);
+        const QString paperLeft = WrongPixels(canvas, { { 190, 75 }, { 190, 184 }, { 190, 195 }, { 190, 304 }, { 52, 130 }, { 327, 250 } }, clWhite);
         QVERIFY2(paperLeft.isEmpty(), qPrintable(paperLeft));
     }
 
@@ -360,9 +349,9 @@ private slots:
         paper(canvas);
         canvas.Pen.setColor(clGreen);
         arrow(canvas);
-        const QString red = wrongPixels(canvas, ink, clRed);
+        const QString red = WrongPixels(canvas, ink, clRed);
         QVERIFY2(red.isEmpty(), qPrintable(red));
-        const QString white = wrongPixels(canvas, endsLeftOut, clWhite);
+        const QString white = WrongPixels(canvas, endsLeftOut, clWhite);
         QVERIFY2(white.isEmpty(), qPrintable(white));
         QVERIFY(inked(canvas, clGreen).isEmpty());
         QCOMPARE(canvas.Pen.color(), clRed);

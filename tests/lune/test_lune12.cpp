@@ -24,8 +24,6 @@ const QRect SkyInside(11, 61, 228, 228);
 const QRect Tree(85, 216, 49, 73);
 const QRect Figure(152, 240, 33, 49);
 
-QString colourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
 } // namespace
 
 class TestLune12 : public QObject {
@@ -33,42 +31,44 @@ class TestLune12 : public QObject {
 
     std::unique_ptr<TApplication> app;
 
-    TForm* shownPage() const
+    // Back on the menu with the page's own MENU button on the module's pages.
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool toMenu()
     {
-        for (TForm* p : app->forms())
-            if (p->Visible() && p->windowKind() == wkCourse)
-                return p;
-        return nullptr;
-    }
-
-    void toMenu()
-    {
-        TForm* shown = shownPage();
+        TForm* shown = ShownPage();
         if (shown == FormLune1)
             FormLune1->ButtonMenu->press();
         else if (shown == FormLune2)
             FormLune2->ButtonMenu->press();
         else if (shown != FormMenu)
             GoToMenu(shown);
-        QCOMPARE(shownPage(), FormMenu);
+        return ShownPage() == FormMenu;
     }
 
-    void openLune1()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openLune1()
     {
-        toMenu();
+        if (!toMenu())
+            return false;
         FormMenu->Button3->press();
-        QCOMPARE(shownPage(), FormLune1);
+        if (ShownPage() != FormLune1)
+            return false;
         FormLune1->flushRepaint();
+        return true;
     }
 
-    void openLune2()
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool openLune2()
     {
-        openLune1();
+        if (!openLune1())
+            return false;
         FormLune1->RadioGroup1->choose(0);
         FormLune1->RadioGroup2->choose(0);
         FormLune1->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormLune2);
+        if (ShownPage() != FormLune2)
+            return false;
         FormLune2->flushRepaint();
+        return true;
     }
 
     // Reveals the sky, starts the lunation and lets it draw the given number of steps.
@@ -77,8 +77,7 @@ class TestLune12 : public QObject {
         FormLune2->Button1->press();
         FormLune2->flushRepaint();
         FormLune2->Button2->press();
-        for (int i = 0; i < ticks; ++i)
-            FormLune2->Timer1->fire();
+        Fire(FormLune2->Timer1, ticks);
         FormLune2->flushRepaint();
     }
 
@@ -111,7 +110,7 @@ private slots:
     {
         QFETCH(int, choice);
         QFETCH(QString, feedback);
-        openLune1();
+        QVERIFY(openLune1());
         TFormLune1* p = FormLune1;
         QVERIFY(!p->Memo3->Visible());
         QVERIFY(!p->RadioGroup2->Visible());
@@ -151,7 +150,7 @@ private slots:
     {
         QFETCH(QList<int>, choices);
         QFETCH(QString, feedback);
-        openLune1();
+        QVERIFY(openLune1());
         TFormLune1* p = FormLune1;
         p->RadioGroup1->choose(0);
         for (int c : choices)
@@ -167,13 +166,13 @@ private slots:
 
     void goingBackAndForthShowsBothPagesUnanswered()
     {
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(41);
         box(0)->setText(QStringLiteral("croissant"));
         box(0)->typeKey(KeyReturn);
         FormLune2->ButtonPreced->press();
         TFormLune1* p1 = FormLune1;
-        QCOMPARE(shownPage(), p1);
+        QCOMPARE(ShownPage(), p1);
         QVERIFY(p1->RadioGroup1->Enabled());
         QCOMPARE(p1->RadioGroup1->itemIndex(), -1);
         QVERIFY(!p1->RadioGroup2->Visible() && !p1->RadioGroup2->Enabled());
@@ -187,7 +186,7 @@ private slots:
         p1->RadioGroup2->choose(2);
         p1->ButtonSuite->press();
         TFormLune2* p2 = FormLune2;
-        QCOMPARE(shownPage(), p2);
+        QCOMPARE(ShownPage(), p2);
         // Reached with PRECEDENT then SUIVANT: Retour is cleared, so PRECEDENT is open again.
         QVERIFY(p2->ButtonPreced->Enabled());
         QVERIFY(!p2->ButtonSuite->Enabled());
@@ -238,12 +237,12 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(Points, lit);
         QFETCH(Points, dark);
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(ticks);
         for (QPoint p : lit)
-            QVERIFY2(pixel(p) == clWhite, qPrintable(QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(colourName(pixel(p)))));
+            QVERIFY2(pixel(p) == clWhite, qPrintable(QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(ColourName(pixel(p)))));
         for (QPoint p : dark)
-            QVERIFY2(pixel(p) == clNavy, qPrintable(QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(colourName(pixel(p)))));
+            QVERIFY2(pixel(p) == clNavy, qPrintable(QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(ColourName(pixel(p)))));
         // No fill leaks: away from the Moon and the two pictures the sky is still all navy.
         for (int y = SkyInside.top(); y <= SkyInside.bottom(); ++y)
             for (int x = SkyInside.left(); x <= SkyInside.right(); ++x) {
@@ -251,7 +250,7 @@ private slots:
                 if (MoonBox.contains(p) || Tree.contains(p) || Figure.contains(p))
                     continue;
                 if (pixel(p) != clNavy)
-                    QFAIL(qPrintable(QStringLiteral("sky pixel (%1,%2) is %3").arg(x).arg(y).arg(colourName(pixel(p)))));
+                    QFAIL(qPrintable(QStringLiteral("sky pixel (%1,%2) is %3").arg(x).arg(y).arg(ColourName(pixel(p)))));
             }
         QCOMPARE(FormLune2->Timer1->Enabled(), ticks < 41);
         // AIDE stays locked from the start of the lunation until the names are done.
@@ -267,7 +266,7 @@ private slots:
     void pausesKeepThePreviousPicture()
     {
         QFETCH(int, step);
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(step - 1);
         const QImage before = FormLune2->Canvas.image().copy(MoonBox.adjusted(-2, -2, 2, 2));
         FormLune2->Timer1->fire();
@@ -278,7 +277,7 @@ private slots:
 
     void aRepaintDuringTheLunationShowsTheFullMoonUntilTheNextDrawingStep()
     {
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(8);
         QCOMPARE(pixel({ 117, 100 }), clNavy);
         FormLune2->invalidateAll();
@@ -313,10 +312,10 @@ private slots:
     {
         QFETCH(QPoint, where);
         QFETCH(TColor, colour);
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(41);
         QVERIFY(FormLune2->PaintBox2->Visible());
-        QCOMPARE(colourName(pixel(where)), colourName(colour));
+        QCOMPARE(ColourName(pixel(where)), ColourName(colour));
         // The new moon's cell is dark from one divider to the next.
         for (int y = 352; y <= 388; ++y)
             for (int x = 391; x <= 579; ++x)
@@ -402,7 +401,7 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(int, next);
         QFETCH(bool, red);
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(41);
         TFormLune2* p = FormLune2;
         QVERIFY(box(0)->Enabled());
@@ -417,8 +416,7 @@ private slots:
             open->setText(answer);
             // Ordinary keys only edit the text.
             open->typeKey('A');
-            open->setText(answer);
-            open->typeKey(KeyReturn);
+            TypeAnswer(open, answer);
         }
         QCOMPARE(p->Memo4->line(0), line0);
         QCOMPARE(p->Memo4->line(1), line1);
@@ -443,11 +441,11 @@ private slots:
     void leavingTheLockedPageLeavesNothingBehind()
     {
         QFETCH(int, ticksBeforeLeaving);
-        openLune2();
+        QVERIFY(openLune2());
         runLunation(ticksBeforeLeaving);
         QVERIFY(!FormLune2->ButtonAide->Enabled());
         FormLune2->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
         QWidget* menuFocus = TPageWindow::course()->focusWidget();
         // The lunation goes on ticking on the hidden page and ends there: the questions are
         // revealed, but the focus stays where the pupil is.
@@ -457,14 +455,14 @@ private slots:
         QVERIFY(FormLune2->Edit1->Enabled() && FormLune2->Edit1->Visible());
         QVERIFY(FormLune2->Memo3->Visible());
         QCOMPARE(TPageWindow::course()->focusWidget(), menuFocus);
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
 
         FormMenu->Button3->press();
         FormLune1->RadioGroup1->choose(0);
         FormLune1->RadioGroup2->choose(0);
         FormLune1->ButtonSuite->press();
         TFormLune2* p = FormLune2;
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(!p->Edit1->Visible() && !p->Edit1->Enabled());

@@ -22,29 +22,12 @@ Q_DECLARE_METATYPE(Points)
 
 namespace {
 
-QString colourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
 // Page 5's view: the Earth's box, and the box of the Moon at each of its stops.
 // Inside the sky's outline, which is drawn with whatever pen the page last used.
 const QRect View5(1, 1, 318, 238);
 // Its night half's diameter is drawn from the pixel just below it.
 const QRect EarthBox(170, 100, 40, 41);
 QRect moonBox(QPoint centre) { return QRect(centre.x() - 10, centre.y() - 10, 20, 20); }
-
-// The centre of the pixels of one colour within an area, or (-1,-1) when there are none.
-QPointF centroid(const TCanvas& c, const QRect& area, TColor colour)
-{
-    double sx = 0, sy = 0;
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (c.Pixel(x, y) == colour) {
-                sx += x;
-                sy += y;
-                ++n;
-            }
-    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
-}
 
 } // namespace
 
@@ -53,60 +36,25 @@ class TestLune3456 : public QObject {
 
     std::unique_ptr<TApplication> app;
 
-    TForm* shownPage() const
-    {
-        for (TForm* p : app->forms())
-            if (p->Visible() && p->windowKind() == wkCourse)
-                return p;
-        return nullptr;
-    }
-
     // Shows a page as SUIVANT would from the page before it.
-    void open(TForm* page)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] static bool open(TForm* page)
     {
         if (FormAide->Visible())
             FormAide->pageWindow()->close();
-        if (shownPage() == page)
-            GoToMenu(page);
-        GoForward(shownPage(), page);
-        QCOMPARE(shownPage(), page);
-        page->flushRepaint();
+        return OpenAsNext(page);
     }
 
-    static void fireUntilStopped(TTimer* t, int atMost)
+    // The first pixel of this colour outside the given boxes, or an empty text: a flood fill
+    // that leaked along the orbit or out of a half-outline would show here.
+    static QString strayOutside(const TForm* page, const QRect& area, TColor colour, const QList<QRect>& boxes)
     {
-        for (int i = 0; i < atMost && t->Enabled(); ++i)
-            t->fire();
-        QVERIFY(!t->Enabled());
-    }
-
-    static void fire(TTimer* t, int ticks)
-    {
-        for (int i = 0; i < ticks; ++i)
-            t->fire();
-    }
-
-    static void expectPixels(const TForm* page, const Points& points, TColor colour)
-    {
-        for (QPoint p : points) {
-            const TColor got = page->Canvas.Pixel(p.x(), p.y());
-            QVERIFY2(got == colour,
-                qPrintable(QStringLiteral("(%1,%2) is %3, not %4").arg(p.x()).arg(p.y()).arg(colourName(got), colourName(colour))));
-        }
-    }
-
-    // No pixel of this colour outside the given boxes: a flood fill that leaked along the
-    // orbit or out of a half-outline would show here.
-    static void expectNoneOutside(const TForm* page, const QRect& area, TColor colour, const QList<QRect>& boxes)
-    {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) {
-                bool inside = false;
-                for (const QRect& b : boxes)
-                    inside = inside || b.contains(x, y);
-                if (!inside && page->Canvas.Pixel(x, y) == colour)
-                    QFAIL(qPrintable(QStringLiteral("stray %1 pixel at (%2,%3)").arg(colourName(colour)).arg(x).arg(y)));
-            }
+        return StrayPixel(page->Canvas, area, colour, [&boxes](QPoint p) {
+            for (const QRect& b : boxes)
+                if (b.contains(p))
+                    return true;
+            return false;
+        });
     }
 
     // Answers page 5's typed question that is waiting, if any.
@@ -116,22 +64,25 @@ class TestLune3456 : public QObject {
         TEdit* open = p->Edit1->Enabled() ? p->Edit1 : p->Edit2->Enabled() ? p->Edit2 : nullptr;
         if (!open)
             return;
-        open->setText(open == p->Edit1 ? QStringLiteral("le soir") : QStringLiteral("une éclipse de lune"));
-        open->typeKey(KeyReturn);
+        TypeAnswer(open, open == p->Edit1 ? QStringLiteral("le soir") : QStringLiteral("une éclipse de lune"));
     }
 
     // Page 5 up to the end of the given move (0 to 4); the question of that last move is left
     // waiting.
-    void lune5UpToMove(int move)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool lune5UpToMove(int move)
     {
-        open(FormLune5);
+        if (!open(FormLune5))
+            return false;
         TFormLune5* p = FormLune5;
         p->RadioGroup1->choose(2);
         for (int m = 1; m <= move; ++m) {
             answerPending();
             p->Button1->press();
-            fireUntilStopped(p->Timer1, 40);
+            if (!FireUntilStopped(p->Timer1, 40))
+                return false;
         }
+        return true;
     }
 
 private slots:
@@ -173,7 +124,7 @@ private slots:
     {
         QFETCH(QList<int>, choices);
         QFETCH(QStringList, feedback);
-        open(FormLune3);
+        QVERIFY(open(FormLune3));
         TFormLune3* p = FormLune3;
         TRadioGroup* groups[] = { p->RadioGroup1, p->RadioGroup2, p->RadioGroup3, p->RadioGroup4 };
         TMemo* memos[] = { p->Memo2, p->Memo3, p->Memo4, p->Memo5 };
@@ -201,16 +152,16 @@ private slots:
 
     void lune3ShownAgainForgetsTheEclipseAnswer()
     {
-        open(FormLune3);
+        QVERIFY(open(FormLune3));
         TFormLune3* p = FormLune3;
         p->RadioGroup1->choose(2);
         p->RadioGroup2->choose(2);
         p->RadioGroup3->choose(1);
         p->RadioGroup4->choose(1);
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormLune4);
+        QCOMPARE(ShownPage(), FormLune4);
         FormLune4->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(p->RadioGroup1->Enabled());
         for (TRadioGroup* g : { p->RadioGroup1, p->RadioGroup2, p->RadioGroup3, p->RadioGroup4 })
@@ -253,14 +204,14 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(Points, lit);
         QFETCH(Points, dark);
-        open(FormLune4);
+        QVERIFY(open(FormLune4));
         TFormLune4* p = FormLune4;
         QCOMPARE(p->focusedControl(), p->Button2);
         p->Button2->press();
         QVERIFY(!p->Button2->Enabled());
-        fire(p->Timer1, ticks);
-        expectPixels(p, lit, clWhite);
-        expectPixels(p, dark, clNavy);
+        Fire(p->Timer1, ticks);
+        QCOMPARE(WrongPixels(p->Canvas, lit, clWhite), QString());
+        QCOMPARE(WrongPixels(p->Canvas, dark, clNavy), QString());
         const bool done = ticks == 62;
         QCOMPARE(p->Timer1->Enabled(), !done);
         QCOMPARE(p->ButtonAide->Enabled(), done);
@@ -272,26 +223,26 @@ private slots:
 
     void lune4RepaintDuringTotalityShowsTheMoonUntilTheShadowMoves()
     {
-        open(FormLune4);
+        QVERIFY(open(FormLune4));
         TFormLune4* p = FormLune4;
         p->Button2->press();
-        fire(p->Timer1, 30);
-        expectPixels(p, { { 50, 50 } }, clNavy);
+        Fire(p->Timer1, 30);
+        QCOMPARE(WrongPixels(p->Canvas, { { 50, 50 } }, clNavy), QString());
         p->invalidateAll();
         p->flushRepaint();
-        expectPixels(p, { { 50, 50 }, { 57, 50 } }, clWhite);
-        fire(p->Timer1, 12); // the rest of the totality draws nothing
-        expectPixels(p, { { 50, 50 }, { 57, 50 } }, clWhite);
+        QCOMPARE(WrongPixels(p->Canvas, { { 50, 50 }, { 57, 50 } }, clWhite), QString());
+        Fire(p->Timer1, 12); // the rest of the totality draws nothing
+        QCOMPARE(WrongPixels(p->Canvas, { { 50, 50 }, { 57, 50 } }, clWhite), QString());
         p->Timer1->fire();
-        expectPixels(p, { { 50, 50 }, { 57, 50 } }, clNavy);
+        QCOMPARE(WrongPixels(p->Canvas, { { 50, 50 }, { 57, 50 } }, clNavy), QString());
     }
 
     void lune4PartialEclipseNeverReachesTheMoonsTop()
     {
-        open(FormLune4);
+        QVERIFY(open(FormLune4));
         TFormLune4* p = FormLune4;
         p->Button2->press();
-        fireUntilStopped(p->Timer1, 62);
+        QVERIFY(FireUntilStopped(p->Timer1, 62));
         p->Button1->press();
         QCOMPARE(p->Memo1->line(2), QStringLiteral("ou partielle."));
         QCOMPARE(p->Memo1->line(4), QString());
@@ -300,7 +251,7 @@ private slots:
         for (int i = 0; i < 62; ++i) {
             QVERIFY(p->Timer2->Enabled());
             p->Timer2->fire();
-            expectPixels(p, { { 50, 41 }, { 50, 43 }, { 45, 43 } }, clWhite);
+            QCOMPARE(WrongPixels(p->Canvas, { { 50, 41 }, { 50, 43 }, { 45, 43 } }, clWhite), QString());
             lowerCovered = lowerCovered || p->Canvas.Pixel(50, 57) == clNavy;
         }
         QVERIFY(lowerCovered);
@@ -331,12 +282,12 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QStringList, feedback);
-        open(FormLune4);
+        QVERIFY(open(FormLune4));
         TFormLune4* p = FormLune4;
         p->Button2->press();
-        fireUntilStopped(p->Timer1, 62);
+        QVERIFY(FireUntilStopped(p->Timer1, 62));
         p->Button1->press();
-        fireUntilStopped(p->Timer2, 62);
+        QVERIFY(FireUntilStopped(p->Timer2, 62));
         TRadioGroup* groups[] = { p->RadioGroup1, p->RadioGroup2, p->RadioGroup3 };
         TMemo* memos[] = { p->Memo2, p->Memo3, p->Memo4 };
         for (int q = 0; q < 3; ++q) {
@@ -369,12 +320,12 @@ private slots:
     {
         QFETCH(int, choice);
         QFETCH(QString, feedback);
-        open(FormLune5);
+        QVERIFY(open(FormLune5));
         TFormLune5* p = FormLune5;
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
         QVERIFY(!p->Button1->Visible());
-        expectPixels(p, { { 84, 120 }, { 95, 120 }, { 98, 120 } }, clWhite);
-        expectPixels(p, { { 180, 120 }, { 200, 120 } }, clBlue);
+        QCOMPARE(WrongPixels(p->Canvas, { { 84, 120 }, { 95, 120 }, { 98, 120 } }, clWhite), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 180, 120 }, { 200, 120 } }, clBlue), QString());
         p->RadioGroup1->choose(choice);
         QVERIFY(!p->RadioGroup1->Enabled());
         QCOMPARE(p->Memo2->line(0), feedback);
@@ -382,12 +333,12 @@ private slots:
         QVERIFY(p->Button1->Visible() && p->Button1->Enabled());
         QCOMPARE(p->focusedControl(), p->Button1);
         // The halves turned away from the Sun, on the right, are black; the sunlit ones stay.
-        expectPixels(p, { { 84, 120 }, { 88, 115 } }, clWhite);
-        expectPixels(p, { { 95, 120 }, { 98, 120 }, { 93, 114 }, { 93, 126 } }, clBlack);
-        expectPixels(p, { { 175, 120 }, { 185, 110 } }, clBlue);
-        expectPixels(p, { { 200, 120 }, { 207, 120 }, { 195, 105 }, { 195, 135 } }, clBlack);
+        QCOMPARE(WrongPixels(p->Canvas, { { 84, 120 }, { 88, 115 } }, clWhite), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 95, 120 }, { 98, 120 }, { 93, 114 }, { 93, 126 } }, clBlack), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 175, 120 }, { 185, 110 } }, clBlue), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 200, 120 }, { 207, 120 }, { 195, 105 }, { 195, 135 } }, clBlack), QString());
         // Had a fill followed the white orbit out of the Moon, the orbit would be black here.
-        expectNoneOutside(p, View5, clBlack, { moonBox({ 90, 120 }), EarthBox });
+        QCOMPARE(strayOutside(p, View5, clBlack, { moonBox({ 90, 120 }), EarthBox }), QString());
     }
 
     void lune5EachMoveEndsWithTheNightHalvesAndTheArrow_data()
@@ -403,7 +354,7 @@ private slots:
     {
         QFETCH(int, move);
         QFETCH(QPoint, moon);
-        lune5UpToMove(move - 1);
+        QVERIFY(lune5UpToMove(move - 1));
         answerPending();
         TFormLune5* p = FormLune5;
         QVERIFY(p->Button1->Enabled());
@@ -413,16 +364,16 @@ private slots:
         QVERIFY(p->Timer1->Enabled());
         p->Timer1->fire();
         // While the Moon moves, the rays and the night halves are gone.
-        expectPixels(p, { { 10, 5 } }, clAqua);
-        expectNoneOutside(p, View5, clBlack, {});
-        fireUntilStopped(p->Timer1, 40);
-        expectPixels(p, { { moon.x() - 6, moon.y() } }, clWhite);
-        expectPixels(p, { { moon.x() + 5, moon.y() }, { moon.x() + 8, moon.y() } }, clBlack);
-        expectPixels(p, { { 200, 120 } }, clBlack);
-        expectPixels(p, { { 180, 120 } }, clBlue);
-        expectPixels(p, { { 10, 5 }, { 69, 235 } }, clYellow);
-        expectPixels(p, { { 168, 139 } }, clRed);
-        expectNoneOutside(p, View5, clBlack, { moonBox(moon), EarthBox });
+        QCOMPARE(WrongPixels(p->Canvas, { { 10, 5 } }, clAqua), QString());
+        QCOMPARE(strayOutside(p, View5, clBlack, {}), QString());
+        QVERIFY(FireUntilStopped(p->Timer1, 40));
+        QCOMPARE(WrongPixels(p->Canvas, { { moon.x() - 6, moon.y() } }, clWhite), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { moon.x() + 5, moon.y() }, { moon.x() + 8, moon.y() } }, clBlack), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 200, 120 } }, clBlack), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 180, 120 } }, clBlue), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 10, 5 }, { 69, 235 } }, clYellow), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 168, 139 } }, clRed), QString());
+        QCOMPARE(strayOutside(p, View5, clBlack, { moonBox(moon), EarthBox }), QString());
     }
 
     void lune5FirstQuarterAnswer_data()
@@ -446,7 +397,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        lune5UpToMove(1);
+        QVERIFY(lune5UpToMove(1));
         TFormLune5* p = FormLune5;
         QVERIFY(p->Memo3->Visible() && p->Edit1->Visible() && p->Edit1->Enabled());
         QCOMPARE(p->focusedControl(), p->Edit1);
@@ -455,13 +406,12 @@ private slots:
         p->Edit1->setText(typed);
         p->Edit1->typeKey('A');
         QVERIFY(p->Edit1->Enabled());
-        p->Edit1->setText(typed);
-        p->Edit1->typeKey(KeyReturn);
+        TypeAnswer(p->Edit1, typed);
         QCOMPARE(p->Memo4->line(0),
             accepted ? QStringLiteral("On voit effectivement la lune le soir et en début de nuit")
                      : QStringLiteral("Pour l'observateur (point marron) le jour se lève et il ne voit pas la lune. C'est "
                                       "le soir et au début de la nuit que l'on voit la lune dans son premier quartier."));
-        expectPixels(p, { { 185, 99 } }, accepted ? clAqua : clMaroon);
+        QCOMPARE(WrongPixels(p->Canvas, { { 185, 99 } }, accepted ? clAqua : clMaroon), QString());
         QVERIFY(!p->Edit1->Enabled());
         QCOMPARE(p->Edit1->text(), typed);
         QVERIFY(p->Memo4->Visible() && p->Memo4->Enabled());
@@ -470,7 +420,7 @@ private slots:
         QCOMPARE(p->focusedControl(), p->Button1);
         // The next "Suite" is the second move.
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 40);
+        QVERIFY(FireUntilStopped(p->Timer1, 40));
         QVERIFY(p->Memo5->Visible() && p->Edit2->Enabled());
         QCOMPARE(p->focusedControl(), p->Edit2);
     }
@@ -494,12 +444,11 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, feedback);
-        lune5UpToMove(2);
+        QVERIFY(lune5UpToMove(2));
         TFormLune5* p = FormLune5;
         QCOMPARE(p->focusedControl(), p->Edit2);
         QVERIFY(!p->ButtonAide->Enabled());
-        p->Edit2->setText(typed);
-        p->Edit2->typeKey(KeyReturn);
+        TypeAnswer(p->Edit2, typed);
         QCOMPARE(p->Memo6->line(0), feedback);
         QVERIFY(!p->Edit2->Enabled());
         QVERIFY(p->Memo6->Visible());
@@ -507,14 +456,14 @@ private slots:
         QCOMPARE(p->focusedControl(), p->Button1);
         // Moves 3 and 4 end the page.
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 40);
+        QVERIFY(FireUntilStopped(p->Timer1, 40));
         QVERIFY(p->Memo7->Visible());
         QVERIFY(p->ButtonAide->Enabled());
         QCOMPARE(p->focusedControl(), p->Button1);
         QVERIFY(!p->ButtonSuite->Enabled());
         p->Button1->press();
         QVERIFY(!p->ButtonAide->Enabled());
-        fireUntilStopped(p->Timer1, 40);
+        QVERIFY(FireUntilStopped(p->Timer1, 40));
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
@@ -523,25 +472,25 @@ private slots:
 
     void lune5RepaintShowsTheStartingScene()
     {
-        lune5UpToMove(2);
+        QVERIFY(lune5UpToMove(2));
         TFormLune5* p = FormLune5;
         p->invalidateAll();
         p->flushRepaint();
-        expectPixels(p, { { 95, 120 }, { 84, 120 } }, clWhite);
-        expectPixels(p, { { 200, 120 } }, clBlue);
-        expectPixels(p, { { 295, 118 }, { 168, 139 } }, clAqua);
-        expectPixels(p, { { 10, 5 } }, clYellow);
-        expectNoneOutside(p, View5, clBlack, {});
+        QCOMPARE(WrongPixels(p->Canvas, { { 95, 120 }, { 84, 120 } }, clWhite), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 200, 120 } }, clBlue), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 295, 118 }, { 168, 139 } }, clAqua), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 10, 5 } }, clYellow), QString());
+        QCOMPARE(strayOutside(p, View5, clBlack, {}), QString());
     }
 
     void lune5ShownAgainStartsOver()
     {
-        lune5UpToMove(4);
+        QVERIFY(lune5UpToMove(4));
         TFormLune5* p = FormLune5;
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormLune6);
+        QCOMPARE(ShownPage(), FormLune6);
         FormLune6->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
         QVERIFY(p->RadioGroup1->Enabled());
@@ -553,11 +502,11 @@ private slots:
             QCOMPARE(m->line(0), QString());
         QCOMPARE(p->Edit1->text(), QString());
         QCOMPARE(p->Edit2->text(), QString());
-        expectPixels(p, { { 95, 120 } }, clWhite);
+        QCOMPARE(WrongPixels(p->Canvas, { { 95, 120 } }, clWhite), QString());
         // Back at the first stage: "Suite" makes the first quarter move again.
         p->RadioGroup1->choose(2);
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 40);
+        QVERIFY(FireUntilStopped(p->Timer1, 40));
         QVERIFY(p->Edit1->Visible() && p->Edit1->Enabled());
     }
 
@@ -572,22 +521,22 @@ private slots:
     void lune6RevolutionAndTheRotationQuestion()
     {
         QFETCH(int, rotates);
-        open(FormLune6);
+        QVERIFY(open(FormLune6));
         TFormLune6* p = FormLune6;
         QCOMPARE(p->focusedControl(), p->Button1);
-        expectPixels(p, { { 130, 100 } }, clWhite);
-        expectPixels(p, { { 170, 100 } }, clBlue);
-        expectPixels(p, { { 20, 100 } }, clYellow);
+        QCOMPARE(WrongPixels(p->Canvas, { { 130, 100 } }, clWhite), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 170, 100 } }, clBlue), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 20, 100 } }, clYellow), QString());
         p->Button1->press();
         QVERIFY(!p->Button1->Enabled() && !p->ButtonAide->Enabled());
-        fire(p->Timer1, 124);
+        Fire(p->Timer1, 124);
         QVERIFY(p->Timer1->Enabled());
         p->Timer1->fire();
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(p->Memo2->Visible() && p->ButtonAide->Enabled());
         QCOMPARE(p->focusedControl(), p->Button1);
         p->Button1->press();
-        fire(p->Timer1, 6);
+        Fire(p->Timer1, 6);
         QVERIFY(p->Timer1->Enabled());
         p->Timer1->fire();
         QVERIFY(!p->Timer1->Enabled());
@@ -603,12 +552,12 @@ private slots:
             QVERIFY(!p->Memo5->Visible() && !p->RadioGroup2->Visible());
             QCOMPARE(p->focusedControl(), p->Button2);
             // Back to the starting picture, with the mountain just below the Moon.
-            expectPixels(p, { { 130, 100 } }, clWhite);
-            expectPixels(p, { { 170, 100 } }, clBlue);
-            expectPixels(p, { { 130, 106 } }, clBlack);
+            QCOMPARE(WrongPixels(p->Canvas, { { 130, 100 } }, clWhite), QString());
+            QCOMPARE(WrongPixels(p->Canvas, { { 170, 100 } }, clBlue), QString());
+            QCOMPARE(WrongPixels(p->Canvas, { { 130, 106 } }, clBlack), QString());
             p->Button2->press();
             QVERIFY(!p->Button2->Enabled() && !p->ButtonAide->Enabled());
-            fireUntilStopped(p->Timer1, 133);
+            QVERIFY(FireUntilStopped(p->Timer1, 133));
             QVERIFY(p->ButtonAide->Enabled());
         } else {
             QVERIFY(!p->Memo4->Visible() && !p->Button2->Visible());
@@ -620,7 +569,7 @@ private slots:
         QCOMPARE(p->focusedControl(), p->Button3);
         p->Button3->press();
         QVERIFY(!p->ButtonAide->Enabled());
-        fire(p->Timer1, 132);
+        Fire(p->Timer1, 132);
         QVERIFY(p->Timer1->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
         p->Timer1->fire();
@@ -643,12 +592,12 @@ private slots:
     {
         QFETCH(int, choice);
         QFETCH(QString, feedback);
-        open(FormLune6);
+        QVERIFY(open(FormLune6));
         TFormLune6* p = FormLune6;
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 125);
+        QVERIFY(FireUntilStopped(p->Timer1, 125));
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 7);
+        QVERIFY(FireUntilStopped(p->Timer1, 7));
         p->RadioGroup1->choose(0);
         p->RadioGroup2->choose(choice);
         QVERIFY(!p->RadioGroup2->Enabled());
@@ -656,8 +605,8 @@ private slots:
         QCOMPARE(p->Memo6->line(1),
             QStringLiteral("La lune tourne sur elle-même avec la période de sa révolution sidérale, c'est à dire en 27,32 jours en moyenne."));
         QVERIFY(p->Memo6->Visible() && p->Memo6->Enabled());
-        expectPixels(p, { { 130, 106 } }, clBlack);
-        expectPixels(p, { { 130, 100 } }, clWhite);
+        QCOMPARE(WrongPixels(p->Canvas, { { 130, 106 } }, clBlack), QString());
+        QCOMPARE(WrongPixels(p->Canvas, { { 130, 100 } }, clWhite), QString());
     }
 
     void lune6TheMountainShowsWhetherTheMoonRotates_data()
@@ -669,17 +618,17 @@ private slots:
     void lune6TheMountainShowsWhetherTheMoonRotates()
     {
         QFETCH(bool, synchronous);
-        open(FormLune6);
+        QVERIFY(open(FormLune6));
         TFormLune6* p = FormLune6;
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 125);
+        QVERIFY(FireUntilStopped(p->Timer1, 125));
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 7);
+        QVERIFY(FireUntilStopped(p->Timer1, 7));
         p->RadioGroup1->choose(1);
         TButton* start = p->Button2;
         if (synchronous) {
             p->Button2->press();
-            fireUntilStopped(p->Timer1, 133);
+            QVERIFY(FireUntilStopped(p->Timer1, 133));
             p->RadioGroup2->choose(1);
             start = p->Button3;
         }
@@ -692,9 +641,9 @@ private slots:
             p->Timer1->fire();
             if (i % 11)
                 continue;
-            const QPointF moon = centroid(p->Canvas, view, clWhite);
-            const QPointF earth = centroid(p->Canvas, view, clBlue);
-            const QPointF mountain = centroid(p->Canvas, view, clBlack);
+            const QPointF moon = Centroid(p->Canvas, view, clWhite);
+            const QPointF earth = Centroid(p->Canvas, view, clBlue);
+            const QPointF mountain = Centroid(p->Canvas, view, clBlack);
             QVERIFY(mountain.x() >= 0);
             const QPointF toEarth = earth - moon;
             const QPointF toMountain = mountain - moon;
@@ -738,52 +687,52 @@ private slots:
         TTimer* running = nullptr;
         switch (scene) {
         case 0:
-            open(FormLune4);
+            QVERIFY(open(FormLune4));
             FormLune4->Button2->press();
-            fire(FormLune4->Timer1, 10);
+            Fire(FormLune4->Timer1, 10);
             page = FormLune4;
             running = FormLune4->Timer1;
             break;
         case 1:
-            open(FormLune4);
+            QVERIFY(open(FormLune4));
             FormLune4->Button2->press();
-            fireUntilStopped(FormLune4->Timer1, 62);
+            QVERIFY(FireUntilStopped(FormLune4->Timer1, 62));
             FormLune4->Button1->press();
-            fire(FormLune4->Timer2, 10);
+            Fire(FormLune4->Timer2, 10);
             page = FormLune4;
             running = FormLune4->Timer2;
             break;
         case 2:
-            lune5UpToMove(0);
+            QVERIFY(lune5UpToMove(0));
             FormLune5->Button1->press();
-            fire(FormLune5->Timer1, 10);
+            Fire(FormLune5->Timer1, 10);
             page = FormLune5;
             running = FormLune5->Timer1;
             break;
         case 3:
-            lune5UpToMove(2);
+            QVERIFY(lune5UpToMove(2));
             FormLune5->Edit2->typeKey(KeyReturn);
             FormLune5->Button1->press();
-            fire(FormLune5->Timer1, 10);
+            Fire(FormLune5->Timer1, 10);
             page = FormLune5;
             running = FormLune5->Timer1;
             break;
         case 4:
-            open(FormLune6);
+            QVERIFY(open(FormLune6));
             FormLune6->Button1->press();
-            fire(FormLune6->Timer1, 10);
+            Fire(FormLune6->Timer1, 10);
             page = FormLune6;
             running = FormLune6->Timer1;
             break;
         default:
-            open(FormLune6);
+            QVERIFY(open(FormLune6));
             FormLune6->Button1->press();
-            fireUntilStopped(FormLune6->Timer1, 125);
+            QVERIFY(FireUntilStopped(FormLune6->Timer1, 125));
             FormLune6->Button1->press();
-            fireUntilStopped(FormLune6->Timer1, 7);
+            QVERIFY(FireUntilStopped(FormLune6->Timer1, 7));
             FormLune6->RadioGroup1->choose(1);
             FormLune6->Button2->press();
-            fire(FormLune6->Timer1, 10);
+            Fire(FormLune6->Timer1, 10);
             page = FormLune6;
             running = FormLune6->Timer1;
             break;
@@ -791,16 +740,16 @@ private slots:
         QVERIFY(running->Enabled());
         QVERIFY(!page->ButtonAide->Enabled());
         page->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
         QWidget* menuFocus = TPageWindow::course()->focusWidget();
         if (endsWhileHidden) {
             // The animation goes on on the hidden page and ends there without taking the focus.
-            fireUntilStopped(running, 200);
+            QVERIFY(FireUntilStopped(running, 200));
             QCOMPARE(TPageWindow::course()->focusWidget(), menuFocus);
-            QCOMPARE(shownPage(), FormMenu);
+            QCOMPARE(ShownPage(), FormMenu);
         }
         GoForward(FormMenu, page);
-        QCOMPARE(shownPage(), page);
+        QCOMPARE(ShownPage(), page);
         page->flushRepaint();
         QVERIFY(page->ButtonAide->Enabled());
         QVERIFY(!page->ButtonSuite->Enabled());
@@ -810,45 +759,42 @@ private slots:
             QVERIFY(!FormLune4->Button1->Visible() && !FormLune4->RadioGroup1->Visible());
             QCOMPARE(FormLune4->Memo1->line(2), QString());
             QCOMPARE(FormLune4->Memo1->line(4), QString());
-            expectPixels(page, { { 42, 50 }, { 57, 50 } }, clWhite);
+            QCOMPARE(WrongPixels(page->Canvas, { { 42, 50 }, { 57, 50 } }, clWhite), QString());
             // The eclipse starts again from the shadow at the left edge.
             FormLune4->Button2->press();
-            fire(FormLune4->Timer1, 15);
-            expectPixels(page, { { 42, 50 } }, clNavy);
-            expectPixels(page, { { 57, 50 } }, clWhite);
+            Fire(FormLune4->Timer1, 15);
+            QCOMPARE(WrongPixels(page->Canvas, { { 42, 50 } }, clNavy), QString());
+            QCOMPARE(WrongPixels(page->Canvas, { { 57, 50 } }, clWhite), QString());
         } else if (page == FormLune5) {
             QVERIFY(!FormLune5->Timer1->Enabled());
             QVERIFY(!FormLune5->Button1->Visible() && !FormLune5->Edit1->Visible() && !FormLune5->Memo7->Visible());
             QVERIFY(FormLune5->RadioGroup1->Enabled());
-            expectPixels(page, { { 95, 120 } }, clWhite);
-            expectNoneOutside(page, View5, clBlack, {});
+            QCOMPARE(WrongPixels(page->Canvas, { { 95, 120 } }, clWhite), QString());
+            QCOMPARE(strayOutside(page, View5, clBlack, {}), QString());
         } else {
             QVERIFY(!FormLune6->Timer1->Enabled());
             QVERIFY(FormLune6->Button1->Enabled());
             QCOMPARE(FormLune6->focusedControl(), FormLune6->Button1);
             QVERIFY(!FormLune6->Memo2->Visible() && !FormLune6->RadioGroup1->Visible() && !FormLune6->Button2->Visible());
-            expectPixels(page, { { 130, 100 } }, clWhite);
+            QCOMPARE(WrongPixels(page->Canvas, { { 130, 100 } }, clWhite), QString());
         }
     }
 
     void helpInTheMiddleLeavesThePageAsItStood()
     {
-        lune5UpToMove(1);
+        QVERIFY(lune5UpToMove(1));
         TFormLune5* p = FormLune5;
-        p->Edit1->setText(QStringLiteral("le matin"));
-        p->Edit1->typeKey(KeyReturn);
+        TypeAnswer(p->Edit1, QStringLiteral("le matin"));
         QVERIFY(p->ButtonAide->Enabled());
         const QImage before = p->Canvas.image().copy(View5);
         p->ButtonAide->press();
-        QVERIFY(FormAide->Visible());
-        FormAide->pageWindow()->close();
-        QVERIFY(!FormAide->Visible());
+        QVERIFY(CloseHelp());
         p->flushRepaint();
         QCOMPARE(p->Canvas.image().copy(View5), before);
         QCOMPARE(p->Memo4->line(0).left(18), QStringLiteral("Pour l'observateur"));
         QVERIFY(p->Button1->Enabled());
         p->Button1->press();
-        fireUntilStopped(p->Timer1, 40);
+        QVERIFY(FireUntilStopped(p->Timer1, 40));
         QVERIFY(p->Edit2->Enabled());
     }
 };

@@ -21,36 +21,6 @@ Q_DECLARE_METATYPE(TColor)
 
 namespace {
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms())
-        if (p != FormAide && p->Visible())
-            return p;
-    return nullptr;
-}
-
-QString colourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
-// Checks one pixel of the shown page and says where and what it found.
-bool pixelIs(TForm* page, QPoint p, TColor expected, QString& why)
-{
-    const TColor found = page->Canvas.Pixel(p.x(), p.y());
-    if (found == expected)
-        return true;
-    why = QStringLiteral("(%1,%2) is %3, not %4").arg(p.x()).arg(p.y()).arg(colourName(found), colourName(expected));
-    return false;
-}
-
-// The pixels of a colour in the area that fall outside where that colour belongs.
-QString strayPixels(TForm* page, const QRect& area, TColor colour, const std::function<bool(QPoint)>& belongs)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (page->Canvas.Pixel(x, y) == colour && !belongs({ x, y }))
-                return QStringLiteral("%1 pixel at (%2,%3)").arg(colourName(colour)).arg(x).arg(y);
-    return QString();
-}
-
 const QRect ShadowPicture(0, 0, 350, 250);
 
 // The rays drawn from the Sun's edges are lines with one pixel per column: right of the Sun's
@@ -68,13 +38,14 @@ QString raysOnly(TForm* page, int rays)
 }
 
 // The closing of the help window, as the pupil's click on its close box does it.
-void closeHelp(TForm* page)
+// False as soon as something is not as it should be: the caller checks it.
+[[nodiscard]] bool closeHelp(TForm* page)
 {
-    QVERIFY(FormAide->Visible());
-    FormAide->pageWindow()->close();
+    if (!CloseHelp())
+        return false;
     QCoreApplication::processEvents();
     page->flushRepaint();
-    QVERIFY(!FormAide->Visible());
+    return true;
 }
 
 } // namespace
@@ -88,15 +59,14 @@ class TestLune789 : public QObject {
     template <class Page>
     Page* open(Page* page)
     {
-        GoForward(shownPage(), page);
+        GoForward(ShownPage(), page);
         page->flushRepaint();
         return page;
     }
 
     void answer(const QString& typed)
     {
-        FormLune7->Edit1->setText(typed);
-        FormLune7->Edit1->typeKey(KeyReturn);
+        TypeAnswer(FormLune7->Edit1, typed);
     }
 
 private slots:
@@ -191,7 +161,7 @@ private slots:
             p->Edit1->typeKey(KeyReturn);
         QCOMPARE(p->ButtonAide->Enabled(), named);
         NavButtonOf(p, qPrintable(leaveBy))->press();
-        QVERIFY(shownPage() != p);
+        QVERIFY(ShownPage() != p);
         QVERIFY(!p->Visible() && !p->Enabled());
 
         open(p);
@@ -209,15 +179,14 @@ private slots:
         }
         QVERIFY(!p->Memo3->Visible() && !p->PaintBox2->Visible());
         QVERIFY(!p->Label5->Visible() && !p->Label6->Visible());
-        QString why;
-        QVERIFY2(pixelIs(p, { 100, 280 }, clWhite, why), qPrintable(why));
+        QCOMPARE(WrongPixels(p->Canvas, { { 100, 280 } }, clWhite), QString());
     }
 
     void reachedBackwardsItsPrecedentIsLocked()
     {
         open(FormLune8);
         FormLune8->ButtonPreced->press();
-        QCOMPARE(shownPage(), FormLune7);
+        QCOMPARE(ShownPage(), FormLune7);
         QVERIFY(!FormLune7->ButtonPreced->Enabled());
         QVERIFY(FormLune7->ButtonAide->Enabled());
     }
@@ -255,8 +224,7 @@ private slots:
         if (revealed)
             p->RadioGroup1->choose(1);
         p->flushRepaint();
-        QString why;
-        QVERIFY2(pixelIs(p, where, colour, why), qPrintable(why));
+        QCOMPARE(WrongPixels(p->Canvas, { where }, colour), QString());
     }
 
     void shadowPageOpensOnItsFirstPicture()
@@ -308,18 +276,17 @@ private slots:
         if (penumbra)
             p->Button1->press();
         p->flushRepaint();
-        QString why;
-        QVERIFY2(pixelIs(p, where, colour, why), qPrintable(why));
+        QCOMPARE(WrongPixels(p->Canvas, { where }, colour), QString());
         // The Sun's fill stays in its half-disc, the grey in the cone behind the Earth, the
         // silver right of where the penumbra's edges meet the Earth's.
         // Right of the Sun, yellow is only the rays: one pixel of each per column.
         const QString rays = raysOnly(p, penumbra ? 4 : 2);
         QVERIFY2(rays.isEmpty(), qPrintable(rays));
-        const QString grey = strayPixels(p, ShadowPicture, clGray, [](QPoint q) {
+        const QString grey = StrayPixel(p->Canvas, ShadowPicture, clGray, [](QPoint q) {
             return q.x() >= 200 && q.x() <= 330 && q.y() >= 120 && q.y() <= 160;
         });
         QVERIFY2(grey.isEmpty(), qPrintable(grey));
-        const QString silver = strayPixels(p, ShadowPicture, clSilver, [](QPoint q) { return q.x() >= 195; });
+        const QString silver = StrayPixel(p->Canvas, ShadowPicture, clSilver, [](QPoint q) { return q.x() >= 195; });
         QVERIFY2(silver.isEmpty(), qPrintable(silver));
     }
 
@@ -341,7 +308,7 @@ private slots:
         p->flushRepaint();
         QCOMPARE(p->Canvas.Pixel(300, 100), clSilver);
         p->ButtonAide->press();
-        closeHelp(p);
+        QVERIFY(closeHelp(p));
         QCOMPARE(p->Canvas.Pixel(300, 100), clSilver);
         QCOMPARE(p->Canvas.Pixel(300, 140), clAqua);
         // A repaint of the drawing brings back the first picture.
@@ -358,9 +325,9 @@ private slots:
         TFormLune8* p = open(FormLune8);
         p->Button1->press();
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormLune9);
+        QCOMPARE(ShownPage(), FormLune9);
         FormLune9->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         p->flushRepaint();
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(p->Button1->Enabled());
@@ -392,9 +359,8 @@ private slots:
         QFETCH(QPoint, where);
         QFETCH(TColor, colour);
         TFormLune9* p = open(FormLune9);
-        QString why;
-        QVERIFY2(pixelIs(p, where, colour, why), qPrintable(why));
-        const QString grey = strayPixels(p, ShadowPicture, clGray, [](QPoint q) {
+        QCOMPARE(WrongPixels(p->Canvas, { where }, colour), QString());
+        const QString grey = StrayPixel(p->Canvas, ShadowPicture, clGray, [](QPoint q) {
             return q.x() >= 150 && q.x() <= 181 && q.y() >= 128 && q.y() <= 152;
         });
         QVERIFY2(grey.isEmpty(), qPrintable(grey));
@@ -417,19 +383,19 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(p7->Edit2->text(), QStringLiteral("Oui."));
         // The Enter that answered does not also press SUIVANT.
-        QCOMPARE(shownPage(), p7);
+        QCOMPARE(ShownPage(), p7);
         QCOMPARE(p7->focusedControl(), p7->ButtonSuite);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(shownPage(), FormLune8);
+        QCOMPARE(ShownPage(), FormLune8);
         QCOMPARE(FormLune8->focusedControl(), FormLune8->Button1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(FormLune8->Memo3->Visible());
         QCOMPARE(FormLune8->focusedControl(), FormLune8->ButtonSuite);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(shownPage(), FormLune9);
+        QCOMPARE(ShownPage(), FormLune9);
         QCOMPARE(FormLune9->focusedControl(), FormLune9->ButtonMenu);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
     }
 
     void moduleEndsOnMenu()
@@ -445,13 +411,13 @@ private slots:
         p->ButtonPreced->press();
         FormLune8->Button1->press();
         FormLune8->ButtonSuite->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QCOMPARE(p->focusedControl(), p->ButtonMenu);
         p->ButtonAide->press();
-        closeHelp(p);
+        QVERIFY(closeHelp(p));
         QCOMPARE(p->Canvas.Pixel(170, 140), clGray);
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
     }
 };
 

@@ -150,3 +150,23 @@ QPointF Centroid(const TCanvas& canvas, const QRect& area, TColor colour)
             }
     return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
 }
+
+QString WrongPixels(const TCanvas& canvas, const QList<QPoint>& points, TColor want)
+{
+    QStringList wrong;
+    for (QPoint p : points) {
+        const TColor got = canvas.Pixel(p.x(), p.y());
+        if (got != want)
+            wrong << QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(ColourName(got));
+    }
+    return wrong.join(QStringLiteral(", "));
+}
+
+QString StrayPixel(const TCanvas& canvas, const QRect& area, TColor colour, const std::function<bool(QPoint)>& belongs)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (canvas.Pixel(x, y) == colour && !belongs({ x, y }))
+                return QStringLiteral("%1 pixel at (%2,%3)").arg(ColourName(colour)).arg(x).arg(y);
+    return QString();
+}

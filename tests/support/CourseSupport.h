@@ -9,6 +9,7 @@
 
 #include <QPointF>
 
+#include <functional>
 #include <memory>
 
 // Builds the 41 pages and shows the menu, offscreen, without entering the event loop.
@@ -74,3 +75,11 @@ QString ColourName(TColor c);
 
 // The centre of the pixels of one colour within an area, or (-1,-1) when there are none.
 QPointF Centroid(const TCanvas& canvas, const QRect& area, TColor colour);
+
+// The points that are not of the wanted colour, each with the colour found there, or an empty
+// text when all of them are.
+QString WrongPixels(const TCanvas& canvas, const QList<QPoint>& points, TColor want);
+
+// The first pixel of the colour within the area that lies where that colour does not belong,
+// or an empty text.
+QString StrayPixel(const TCanvas& canvas, const QRect& area, TColor colour, const std::function<bool(QPoint)>& belongs);
