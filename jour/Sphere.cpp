@@ -159,6 +159,18 @@ void Sol2(TCanvas& canvas, int X, int Y, TColor couleur, Extended rapport)
     }
 }
 
+void Tropiques(TCanvas& canvas)
+{
+    Sol2(canvas, 325, 129, clFuchsia, 0.4L);
+    Sol2(canvas, 328, 245, clFuchsia, 0.4L);
+}
+
+void CerclesPolaires(TCanvas& canvas)
+{
+    Sol2(canvas, 260, 60, clBlue, 0.2L);
+    Sol2(canvas, 260, 320, clBlue, 0.2L);
+}
+
 void Flechtn(TCanvas& canvas) { fleche(canvas, { 193, 187 }, { 230, 150 }, { 225, 150 }, { 230, 150 }, { 230, 155 }); }
 void flechtn(TCanvas& canvas) { Flechtn(canvas); }
 void flechts(TCanvas& canvas) { fleche(canvas, { 193, 193 }, { 230, 230 }, { 225, 230 }, { 230, 230 }, { 230, 225 }); }
@@ -171,6 +183,30 @@ void flechcpn2(TCanvas& canvas)
 {
     canvas.Pen.setStyle(psSolid);
     fleche(canvas, { 190, 187 }, { 196, 160 }, { 192, 165 }, { 196, 160 }, { 198, 165 });
+}
+
+void Soleil(TCanvas& canvas, int x, int y)
+{
+    canvas.Pen.setStyle(psClear);
+    canvas.Brush.setColor(clYellow);
+    canvas.Ellipse(x - 5, y - 5, x + 5, y + 5);
+}
+
+void DessinSaisons(TCanvas& canvas)
+{
+    Dessin1(canvas);
+    canvas.Pen.setColor(clGray);
+    canvas.Ellipse(40, 130, 340, 250);
+    Terre(canvas);
+    Eclipt(canvas);
+}
+
+void Ciel(TCanvas& canvas, Extended horizon, void (*fleche)(TCanvas&), TLabel* nord, TLabel* sud)
+{
+    Eclipt(canvas, nord, sud);
+    Equat(canvas);
+    Horizon(canvas, horizon);
+    fleche(canvas);
 }
 
 } // namespace Sphere

@@ -93,6 +93,15 @@ void Sol2(TCanvas& canvas, int X, int Y);
 // and the brush as it was.
 void Sol2(TCanvas& canvas, int X, int Y, TColor couleur, Extended rapport);
 
+// The tropics: the Sun's daily paths at the two solstices, through the solstice points
+// (325,129) and (328,245), as fuchsia parallel circles of ratio 0.4. Leaves the pen solid
+// fuchsia and the brush as it was.
+void Tropiques(TCanvas& canvas);
+
+// The polar circles: the blue parallel circles through (260,60) and (260,320), of ratio 0.2.
+// Leaves the pen solid blue and the brush as it was.
+void CerclesPolaires(TCanvas& canvas);
+
 // The red arrows from the Earth towards an observer's zenith, each a shaft and a two-stroke
 // head. They set the pen colour to red and keep the pen style they find, so they are drawn
 // after a routine that leaves the pen solid (Terre and Eclipt leave it clear); flechcpn2
@@ -105,5 +114,21 @@ void flecheq(TCanvas& canvas);   // to the right: an observer on the equator
 void flechtpn(TCanvas& canvas);  // slightly above the right: an observer in the tropics
 void flechcpn(TCanvas& canvas);  // steeply up and right: an observer on the polar circle
 void flechcpn2(TCanvas& canvas); // almost straight up: an observer beyond the polar circle
+
+// A Sun at (x, y): a yellow disc of radius 5 without outline. Leaves the pen clear and the
+// brush solid yellow.
+void Soleil(TCanvas& canvas, int x, int y);
+
+// The sphere of the seasons pages, before its Sun or its observer: Dessin1, the equator as
+// one gray ellipse (the box (40,130)-(340,250) of the Sun's path at the equinoxes), the pole
+// axis and the Earth, then the ecliptic and its four points without the pole labels. Leaves
+// the pen clear and the brush solid black, as Eclipt does.
+void DessinSaisons(TCanvas& canvas);
+
+// What an observer sees of the sphere over the Sun's path: the ecliptic and its points, which
+// show the pole labels, the pole axis, the Earth and the equator, the observer's horizon at
+// the given angle, then his zenith arrow (one of the arrow routines above). Leaves the pen
+// solid red and the brush solid blue.
+void Ciel(TCanvas& canvas, Extended horizon, void (*fleche)(TCanvas&), TLabel* nord, TLabel* sud);
 
 } // namespace Sphere

@@ -116,8 +116,7 @@ void TFormJour10::FormPaint()
 void TFormJour10::Dessin2()
 {
     Sphere::Dessin1(Canvas);
-    Sphere::Sol2(Canvas, 325, 129, clFuchsia, 0.4L);
-    Sphere::Sol2(Canvas, 328, 245, clFuchsia, 0.4L);
+    Sphere::Tropiques(Canvas);
     Sphere::Sol2(Canvas, 340, 190, clMaroon, 0.4L);
     Sphere::Eclipt(Canvas);
     Sphere::terre(Canvas);

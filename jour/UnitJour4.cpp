@@ -129,16 +129,10 @@ void TFormJour4::FormPaint() { Dessin1(Sphere::Obliquite); }
 
 void TFormJour4::Dessin1(Extended phi)
 {
-    Sphere::Dessin1(Canvas);
-    // The equator as one ellipse, the same box as the sphere's daily paths at the equator.
-    Canvas.Pen.setColor(clGray);
-    Canvas.Ellipse(40, 130, 340, 250);
-    Sphere::Terre(Canvas);
-    // The ecliptic and its points without the pole labels, which wait for STOP.
-    Sphere::Eclipt(Canvas);
-    Canvas.Brush.setColor(clYellow);
+    // The ecliptic's points come without the pole labels, which wait for STOP.
+    Sphere::DessinSaisons(Canvas);
     const QPoint soleil = Sphere::GrandCercle(phi).Point(AngleSoleil);
-    Canvas.Ellipse(soleil.x() - 5, soleil.y() - 5, soleil.x() + 5, soleil.y() + 5);
+    Sphere::Soleil(Canvas, soleil.x(), soleil.y());
     AngleSoleil = AngleSoleil + PasSoleil;
 }
 

@@ -113,12 +113,7 @@ void TFormJour5::FormPaint()
 
 void TFormJour5::Dessin1()
 {
-    Sphere::Dessin1(Canvas);
-    // The equator as one ellipse, as on page 4.
-    Canvas.Pen.setColor(clGray);
-    Canvas.Ellipse(40, 130, 340, 250);
-    Sphere::Terre(Canvas);
-    Sphere::Eclipt(Canvas);
+    Sphere::DessinSaisons(Canvas);
     for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7 })
         l->SetVisible(true);
 }

@@ -107,13 +107,8 @@ void TFormJour6::FormShow()
 void TFormJour6::FormPaint()
 {
     Sphere::Dessin1(Canvas);
-    Sphere::Eclipt(Canvas, Label2, Label3);
-    Sphere::Equat(Canvas);
-    Sphere::Horizon(Canvas, AngleFrance);
-    Sphere::Flechtn(Canvas);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Body(Canvas, 323, 165, 5);
+    Sphere::Ciel(Canvas, AngleFrance, Sphere::Flechtn, Label2, Label3);
+    Sphere::Soleil(Canvas, 323, 165);
 }
 
 void TFormJour6::Button1Click()
@@ -140,9 +135,7 @@ void TFormJour6::Timer1Timer()
     Sphere::Equat(Canvas);
     Sphere::Horizon(Canvas, AngleFrance);
     Sphere::Flechtn(Canvas);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Body(Canvas, xs, ys, 5);
+    Sphere::Soleil(Canvas, xs, ys);
     Canvas.Brush.setColor(clBlack);
     Body(Canvas, xe, ye, 2);
 
@@ -156,13 +149,8 @@ void TFormJour6::Timer1Timer()
     // The June path, white by day above the horizon and black by night below it.
     Sphere::Dessin1(Canvas);
     Sphere::Sol(Canvas, 332, 147, 90, 187, 191, 91);
-    Sphere::Eclipt(Canvas, Label2, Label3);
-    Sphere::Equat(Canvas);
-    Sphere::Horizon(Canvas, AngleFrance);
-    Sphere::Flechtn(Canvas);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Body(Canvas, 323, 165, 5);
+    Sphere::Ciel(Canvas, AngleFrance, Sphere::Flechtn, Label2, Label3);
+    Sphere::Soleil(Canvas, 323, 165);
     PaintBox1->setAccessibleDescription(QStringLiteral(
         "Début juin : la trajectoire du soleil, en blanc au-dessus de l'horizon et en noir au-dessous ; la partie "
         "blanche est la plus longue"));
@@ -181,9 +169,7 @@ void TFormJour6::Button2Click()
     Sphere::Eclipt(Canvas, Label2, Label3);
     Sphere::Horizon(Canvas, AngleFrance);
     Sphere::Flechtn(Canvas);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Body(Canvas, 164, 130, 5);
+    Sphere::Soleil(Canvas, 164, 130);
     // The axis and the Earth over the path and the horizon.
     Sphere::Terre(Canvas);
     PaintBox1->setAccessibleDescription(QStringLiteral(
@@ -202,10 +188,7 @@ void TFormJour6::Button3Click()
     Label3->SetEnabled(false);
     Sphere::Dessin1(Canvas);
     Sphere::Sol(Canvas, 328, 246, 216, 303, 296, 215);
-    Sphere::Eclipt(Canvas, Label2, Label3);
-    Sphere::Equat(Canvas);
-    Sphere::Horizon(Canvas, AngleFrance);
-    Sphere::Flechtn(Canvas);
+    Sphere::Ciel(Canvas, AngleFrance, Sphere::Flechtn, Label2, Label3);
     // The Sun at the solstice point D, and the observer's zenith.
     Canvas.Pen.setStyle(psClear);
     Canvas.Brush.setColor(clYellow);

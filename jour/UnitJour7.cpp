@@ -91,13 +91,8 @@ void TFormJour7::FormPaint()
 {
     Sphere::Dessin1(Canvas);
     Sphere::Sol(Canvas, 332, 147, 290, 187, 189, 92);
-    Sphere::Eclipt(Canvas, Label2, Label3);
-    Sphere::Equat(Canvas);
-    Sphere::Horizon(Canvas, AngleSud);
-    Sphere::flechts(Canvas);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Body(Canvas, 323, 165, 5);
+    Sphere::Ciel(Canvas, AngleSud, Sphere::flechts, Label2, Label3);
+    Sphere::Soleil(Canvas, 323, 165);
     // The zenith, next to its label.
     Canvas.Brush.setColor(clBlack);
     Canvas.Ellipse(293, 293, 299, 299);
@@ -118,10 +113,8 @@ void TFormJour7::Button1Click()
     Sphere::Eclipt(Canvas, Label2, Label3);
     Sphere::Equat(Canvas);
     Sphere::flechpn(Canvas);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Body(Canvas, 327, 130, 5);
-    Body(Canvas, 52, 249, 5);
+    Sphere::Soleil(Canvas, 327, 130);
+    Sphere::Soleil(Canvas, 52, 249);
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
     Memo2->setLine(6, Reponses[4] && Reponses[5] && Reponses[6]

@@ -46,14 +46,6 @@ const QStringList Memo3Lines {
     QStringLiteral("Veux-tu voir une illustration graphique ?"),
 };
 
-// A Sun: a yellow disc without outline.
-void Soleil(TCanvas& c, int x, int y)
-{
-    c.Pen.setStyle(psClear);
-    c.Brush.setColor(clYellow);
-    c.Ellipse(x - 5, y - 5, x + 5, y + 5);
-}
-
 } // namespace
 
 TFormJour8::TFormJour8()
@@ -99,8 +91,7 @@ void TFormJour8::FormShow()
 void TFormJour8::FormPaint()
 {
     Sphere::Dessin1(Canvas);
-    Sphere::Sol2(Canvas, 325, 129, clFuchsia, 0.4L);
-    Sphere::Sol2(Canvas, 328, 245, clFuchsia, 0.4L);
+    Sphere::Tropiques(Canvas);
     Sphere::Sol2(Canvas, 337, 161, clLime, 0.4L);
     Sphere::Sol2(Canvas, 337, 217, clLime, 0.4L);
     Sphere::Eclipt(Canvas, Label2, Label3);
@@ -109,10 +100,10 @@ void TFormJour8::FormPaint()
     Canvas.Pen.setColor(clWhite);
     Canvas.Arc(40, 40, 340, 340, 325, 257, 325, 129);
     Canvas.Arc(40, 40, 340, 340, 52, 127, 52, 257);
-    Soleil(Canvas, 325, 129);
-    Soleil(Canvas, 293, 202);
-    Soleil(Canvas, 145, 271);
-    Soleil(Canvas, 52, 249);
+    Sphere::Soleil(Canvas, 325, 129);
+    Sphere::Soleil(Canvas, 293, 202);
+    Sphere::Soleil(Canvas, 145, 271);
+    Sphere::Soleil(Canvas, 52, 249);
 }
 
 void TFormJour8::Button1Click()
@@ -125,8 +116,7 @@ void TFormJour8::Button1Click()
     Label3->SetEnabled(false);
 
     Sphere::Dessin1(Canvas);
-    Sphere::Sol2(Canvas, 260, 60, clBlue, 0.2L);
-    Sphere::Sol2(Canvas, 260, 320, clBlue, 0.2L);
+    Sphere::CerclesPolaires(Canvas);
     Sphere::Sol(Canvas, 340, 170, 91, 204, 212, 105);
     Sphere::Eclipt(Canvas, Label2, Label3);
     Sphere::Horizon(Canvas, -0.45L);
@@ -139,9 +129,9 @@ void TFormJour8::Button1Click()
     Canvas.Pen.setColor(clLime);
     Canvas.Arc(40, 40, 340, 340, 249, 53, 131, 53);
     Canvas.Arc(40, 40, 340, 340, 131, 328, 249, 328);
-    Soleil(Canvas, 325, 129);
-    Soleil(Canvas, 293, 202);
-    Soleil(Canvas, 52, 249);
+    Sphere::Soleil(Canvas, 325, 129);
+    Sphere::Soleil(Canvas, 293, 202);
+    Sphere::Soleil(Canvas, 52, 249);
 
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
@@ -156,13 +146,12 @@ void TFormJour8::RadioGroup1Click()
         Label2->SetEnabled(false);
         Label3->SetEnabled(false);
         Sphere::Dessin1(Canvas);
-        Sphere::Sol2(Canvas, 260, 60, clBlue, 0.2L);
-        Sphere::Sol2(Canvas, 260, 320, clBlue, 0.2L);
+        Sphere::CerclesPolaires(Canvas);
         Sphere::Sol2(Canvas, 333, 146, clWhite, 0.3L);
         Sphere::Eclipt(Canvas, Label2, Label3);
         Sphere::Terre(Canvas);
         Sphere::Horizon(Canvas, -0.2L);
-        Soleil(Canvas, 326, 158);
+        Sphere::Soleil(Canvas, 326, 158);
         // The zenith, with the pen the Sun left clear.
         Canvas.Brush.setColor(clBlack);
         Canvas.Ellipse(217, 40, 223, 46);

@@ -80,13 +80,6 @@ const QStringList Memo4Lines {
 const QString Juste = QStringLiteral("Réponse Juste");
 const QString Aide = QStringLiteral("Pour t'aider regarde l'écliptique et refais le dessin sur une feuille");
 
-void Soleil(TCanvas& c, int x, int y)
-{
-    c.Pen.setStyle(psClear);
-    c.Brush.setColor(clYellow);
-    c.Ellipse(x - 5, y - 5, x + 5, y + 5);
-}
-
 } // namespace
 
 TFormJour9::TFormJour9()
@@ -161,10 +154,8 @@ void TFormJour9::FormShow()
 void TFormJour9::FormPaint()
 {
     Sphere::Dessin1(Canvas);
-    Sphere::Sol2(Canvas, 325, 129, clFuchsia, 0.4L);
-    Sphere::Sol2(Canvas, 328, 245, clFuchsia, 0.4L);
-    Sphere::Sol2(Canvas, 260, 60, clBlue, 0.2L);
-    Sphere::Sol2(Canvas, 260, 320, clBlue, 0.2L);
+    Sphere::Tropiques(Canvas);
+    Sphere::CerclesPolaires(Canvas);
     Sphere::Terre(Canvas);
     Canvas.Pen.setStyle(psClear);
     Canvas.Brush.setColor(clBlack);
@@ -224,7 +215,7 @@ void TFormJour9::Timer1Timer()
     const Extended theta = Pas * 0.1L;
     XSoleil = Trunc(190 + 150 * Cos(theta));
     YSoleil = Trunc(190 + 60 * Sin(theta));
-    Soleil(Canvas, XSoleil, YSoleil);
+    Sphere::Soleil(Canvas, XSoleil, YSoleil);
     Pas = Pas + 1;
     if (Pas == 30000)
         Pas = 0;
@@ -269,5 +260,5 @@ void TFormJour9::Suite()
     // The Sun's path is the equator: half of it above the horizon, half below.
     Sphere::Sol(Canvas, 340, 190, 148, 230, 231, 150);
     Sphere::flechtn(Canvas);
-    Soleil(Canvas, XSoleil, YSoleil);
+    Sphere::Soleil(Canvas, XSoleil, YSoleil);
 }
