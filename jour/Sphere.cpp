@@ -27,6 +27,27 @@ void tracer(TCanvas& canvas, const TGrandCercle& cercle)
     }
 }
 
+// The half-width a = |190 - X| and the half-height Trunc(a x rapport) of the parallel circle
+// through X, centred on the pole axis.
+struct DemiAxes {
+    int a;
+    int b;
+};
+DemiAxes demiAxes(int X, Extended rapport)
+{
+    const int a = std::abs(190 - X);
+    return { a, Trunc(a * rapport) };
+}
+
+// The pen and brush of a daily path's day part, which the Sun's paths start with: solid white
+// over the aqua sphere.
+void plumeJour(TCanvas& canvas)
+{
+    canvas.Pen.setStyle(psSolid);
+    canvas.Brush.setColor(clAqua);
+    canvas.Pen.setColor(clWhite);
+}
+
 void point(TCanvas& canvas, int x, int y) { canvas.Ellipse(x - 2, y - 2, x + 2, y + 2); }
 
 // A shaft from the Earth and a head of two strokes, in red.
@@ -124,11 +145,8 @@ void Horizon(TCanvas& canvas, Extended angle)
 
 void Sol(TCanvas& canvas, int X, int Y, int XA, int YA, int XB, int YB)
 {
-    const int a = std::abs(190 - X);
-    const int b = Trunc(a * Aplatissement);
-    canvas.Pen.setStyle(psSolid);
-    canvas.Brush.setColor(clAqua);
-    canvas.Pen.setColor(clWhite);
+    const auto [a, b] = demiAxes(X, Aplatissement);
+    plumeJour(canvas);
     canvas.Arc(190 - a, Y - b, 190 + a, Y + b, XA, YA, XB, YB);
     canvas.Pen.setColor(clBlack);
     canvas.Arc(190 - a, Y - b, 190 + a, Y + b, XB, YB, XA, YA);
@@ -136,11 +154,8 @@ void Sol(TCanvas& canvas, int X, int Y, int XA, int YA, int XB, int YB)
 
 void Sol2(TCanvas& canvas, int X, int Y)
 {
-    const int a = std::abs(190 - X);
-    const int b = Trunc(a * Aplatissement);
-    canvas.Pen.setStyle(psSolid);
-    canvas.Brush.setColor(clAqua);
-    canvas.Pen.setColor(clWhite);
+    const auto [a, b] = demiAxes(X, Aplatissement);
+    plumeJour(canvas);
     canvas.Ellipse(190 - a, Y - b, 190 + a, Y + b);
     canvas.Pen.setColor(clBlack);
     canvas.Ellipse(190 - a, 380 - Y - b, 190 + a, 380 - Y + b);
@@ -148,8 +163,7 @@ void Sol2(TCanvas& canvas, int X, int Y)
 
 void Sol2(TCanvas& canvas, int X, int Y, TColor couleur, Extended rapport)
 {
-    const int a = std::abs(190 - X);
-    const int b = Trunc(a * rapport);
+    const auto [a, b] = demiAxes(X, rapport);
     canvas.MoveTo(X, Y);
     canvas.Pen.setStyle(psSolid);
     canvas.Pen.setColor(couleur);
