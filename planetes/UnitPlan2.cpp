@@ -5,6 +5,7 @@
 
 #include "shell/Course.h"
 #include "shell/UnitMenu.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan1.h"
 #include "planetes/UnitPlan3.h"
 
@@ -234,16 +235,6 @@ void TFormPlan2::Edit1KeyDown(int key)
 
 void TFormPlan2::PaintBox1Paint()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(30, 330, 250, 490);
     // The outer orbit C2 and the inner orbit C1 share their centre, the Sun.
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(70, 340, 210, 480);
-    Canvas.Ellipse(100, 370, 180, 450);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(136, 406, 144, 414);
+    Orbites(Canvas, { 30, 330, 250, 490 }, { 140, 410 }, { 70, 40 }, clYellow, 4);
 }

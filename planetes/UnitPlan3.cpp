@@ -4,6 +4,7 @@
 #include "planetes/UnitPlan3.h"
 
 #include "shell/Course.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan2.h"
 #include "planetes/UnitPlan4.h"
 
@@ -123,32 +124,12 @@ void TFormPlan3::FormShow()
 
 void TFormPlan3::Dessin()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 260, 300, 493);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(50, 280, 250, 480);
-    Canvas.Ellipse(90, 320, 210, 440);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(145, 375, 155, 385);
+    Orbites(Canvas, { 0, 260, 300, 493 }, { SoleilX, SoleilY }, { RayonPlanete, RayonTerre }, clYellow, 5);
 }
 
-void TFormPlan3::Terre(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan3::Terre(int x, int y) { Disque(Canvas, clBlue, x, y, 3); }
 
-void TFormPlan3::Mars(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan3::Mars(int x, int y) { Disque(Canvas, clRed, x, y, 3); }
 
 void TFormPlan3::PaintBox1Paint()
 {
@@ -164,28 +145,16 @@ void TFormPlan3::PaintBox1Paint()
 
 void TFormPlan3::PaintBox2Paint()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(30, 0, 250, 160);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(70, 10, 210, 150);
-    Canvas.Ellipse(100, 40, 180, 120);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(136, 76, 144, 84);
-    // The rays from the Earth on the outer circle to the planet and to the Sun.
+    Orbites(Canvas, { 30, 0, 250, 160 }, { 140, 80 }, { 70, 40 }, clYellow, 4);
+    // The rays, in the orbits' black, from the Earth on the outer circle to the planet and to
+    // the Sun.
     Canvas.Pen.setStyle(psSolid);
     Canvas.MoveTo(210, 80);
     Canvas.LineTo(163, 48);
     Canvas.MoveTo(210, 80);
     Canvas.LineTo(144, 80);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(207, 77, 213, 83);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(160, 45, 166, 51);
+    Terre(210, 80);
+    Mars(163, 48);
 }
 
 void TFormPlan3::Button2Click()

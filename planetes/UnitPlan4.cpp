@@ -4,6 +4,7 @@
 #include "planetes/UnitPlan4.h"
 
 #include "shell/Course.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan3.h"
 #include "planetes/UnitPlan5.h"
 
@@ -122,45 +123,14 @@ void TFormPlan4::FormShow()
 
 void TFormPlan4::Dessin()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 320, 230);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(50, 20, 250, 220);
-    Canvas.Ellipse(90, 60, 210, 180);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(145, 115, 155, 125);
+    Orbites(Canvas, { 0, 0, 320, 230 }, { SoleilX, SoleilY }, { RayonPlanete, RayonTerre }, clYellow, 5);
 }
 
-void TFormPlan4::Terre(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan4::Terre(int x, int y) { Disque(Canvas, clBlue, x, y, 3); }
 
-void TFormPlan4::Mars(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan4::Mars(int x, int y) { Disque(Canvas, clRed, x, y, 3); }
 
-void TFormPlan4::Fleche()
-{
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlue);
-    Canvas.MoveTo(280, 30);
-    Canvas.LineTo(278, 27);
-    Canvas.LineTo(275, 24);
-    Canvas.LineTo(272, 22);
-    Canvas.LineTo(274, 25);
-    Canvas.MoveTo(272, 22);
-    Canvas.LineTo(276, 22);
-}
+void TFormPlan4::Fleche() { FlecheDiurne(Canvas, 280, 30); }
 
 void TFormPlan4::PaintBox1Paint()
 {

@@ -4,6 +4,7 @@
 #include "planetes/UnitPlan5.h"
 
 #include "shell/Course.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan4.h"
 #include "planetes/UnitPlan6.h"
 
@@ -78,49 +79,19 @@ void TFormPlan5::FormShow()
 
 void TFormPlan5::Dessin()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 97, 330, 427);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(60, 160, 260, 360);
-    Canvas.Ellipse(100, 200, 220, 320);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(155, 255, 165, 265);
+    Orbites(Canvas, { 0, 97, 330, 427 }, { SoleilX, SoleilY }, { RayonPlanete, RayonTerre }, clYellow, 5);
 }
 
 void TFormPlan5::Dessin2()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(445, 97, 775, 427);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(605, 255, 615, 265);
+    TerreFixe(Canvas, { 445, 97, 775, 427 }, { FixeX, FixeY });
 }
 
-void TFormPlan5::Terre(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan5::Terre(int x, int y) { Disque(Canvas, clBlue, x, y, 3); }
 
-void TFormPlan5::Mars(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan5::Mars(int x, int y) { Disque(Canvas, clRed, x, y, 3); }
 
-void TFormPlan5::Soleil(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan5::Soleil(int x, int y) { Disque(Canvas, clYellow, x, y, 3); }
 
 void TFormPlan5::PaintBox1Paint()
 {
@@ -157,8 +128,11 @@ void TFormPlan5::Timer1Timer()
     Mars(p.x(), p.y());
     // Seen from the Earth held at F, the Sun is at F + (S - E) and the planet at F + (P - E).
     Dessin2();
-    Soleil(FixeX + SoleilX - e.x(), FixeY + SoleilY - e.y());
-    Mars(p.x() - e.x() + FixeX, p.y() - e.y() + FixeY);
+    const QPoint fixe(FixeX, FixeY);
+    const QPoint s = VueDeLaTerre(fixe, e, { SoleilX, SoleilY });
+    const QPoint m = VueDeLaTerre(fixe, e, p);
+    Soleil(s.x(), s.y());
+    Mars(m.x(), m.y());
     Temps = Temps + 1;
     if (Temps >= TempsMax)
         Temps = 0;

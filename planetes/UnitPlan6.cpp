@@ -4,6 +4,7 @@
 #include "planetes/UnitPlan6.h"
 
 #include "shell/Course.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan5.h"
 #include "planetes/UnitPlan7.h"
 
@@ -130,45 +131,14 @@ void TFormPlan6::FormShow()
 
 void TFormPlan6::Dessin()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 200, 200);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(40, 40, 160, 160);
-    Canvas.Ellipse(60, 60, 140, 140);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(95, 95, 105, 105);
+    Orbites(Canvas, { 0, 0, 200, 200 }, { SoleilX, SoleilY }, { RayonTerre, RayonPlanete }, clYellow, 5);
 }
 
-void TFormPlan6::Terre(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan6::Terre(int x, int y) { Disque(Canvas, clBlue, x, y, 3); }
 
-void TFormPlan6::Venus(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan6::Venus(int x, int y) { Disque(Canvas, clRed, x, y, 3); }
 
-void TFormPlan6::Fleche()
-{
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlue);
-    Canvas.MoveTo(180, 30);
-    Canvas.LineTo(178, 27);
-    Canvas.LineTo(175, 24);
-    Canvas.LineTo(172, 22);
-    Canvas.LineTo(174, 25);
-    Canvas.MoveTo(172, 22);
-    Canvas.LineTo(176, 22);
-}
+void TFormPlan6::Fleche() { FlecheDiurne(Canvas, 180, 30); }
 
 void TFormPlan6::PaintBox1Paint()
 {
@@ -190,13 +160,18 @@ void TFormPlan6::Button3Click()
     Button1->SetFocus();
 }
 
-void TFormPlan6::Timer1Timer()
+void TFormPlan6::Configuration(int t)
 {
     Dessin();
-    const QPoint e = OnCircle(SoleilX, SoleilY, RayonTerre, VitesseTerre * Temps);
-    const QPoint v = OnCircle(SoleilX, SoleilY, RayonPlanete, VitessePlanete * Temps);
+    const QPoint e = OnCircle(SoleilX, SoleilY, RayonTerre, VitesseTerre * t);
+    const QPoint v = OnCircle(SoleilX, SoleilY, RayonPlanete, VitessePlanete * t);
     Terre(e.x(), e.y());
     Venus(v.x(), v.y());
+}
+
+void TFormPlan6::Timer1Timer()
+{
+    Configuration(Temps);
     Temps = Temps + 1;
     if (Temps >= TempsMax)
         Temps = 0;
@@ -269,11 +244,7 @@ void TFormPlan6::Button2Click()
 
 void TFormPlan6::Timer2Timer()
 {
-    Dessin();
-    const QPoint e = OnCircle(SoleilX, SoleilY, RayonTerre, VitesseTerre * Temps2);
-    const QPoint v = OnCircle(SoleilX, SoleilY, RayonPlanete, VitessePlanete * Temps2);
-    Terre(e.x(), e.y());
-    Venus(v.x(), v.y());
+    Configuration(Temps2);
     Temps2 = Temps2 + 1;
     if (Temps2 != PasFin)
         return;

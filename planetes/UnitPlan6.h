@@ -38,6 +38,9 @@ public:
     void Dessin();
     void Terre(int x, int y);
     void Venus(int x, int y);
+    // The picture at tick t: the orbits, the Earth and the planet where they stand then. The
+    // free run and the guided stages each keep their own tick count.
+    void Configuration(int t);
     // The small curved arrow at the top right: the direction of the diurnal motion.
     void Fleche();
 };

@@ -4,6 +4,7 @@
 #include "planetes/UnitPlan7.h"
 
 #include "shell/Course.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan6.h"
 #include "planetes/UnitPlan8.h"
 
@@ -113,77 +114,26 @@ void TFormPlan7::FormShow()
 
 void TFormPlan7::Dessin()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 200, 200);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(40, 40, 160, 160);
-    Canvas.Ellipse(60, 60, 140, 140);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(95, 95, 105, 105);
+    Orbites(Canvas, { 0, 0, 200, 200 }, { CentreX, CentreY }, { RayonTerre, RayonPlanete }, clYellow, 5);
 }
 
 void TFormPlan7::Dessin2()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 220, 250, 470);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(60, 280, 180, 400);
-    Canvas.Ellipse(80, 300, 160, 380);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(115, 335, 125, 345);
+    Orbites(Canvas, { 0, 220, 250, 470 }, { SoleilX, SoleilY }, { RayonTerre, RayonPlanete }, clYellow, 5);
 }
 
 void TFormPlan7::Dessin3()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(300, 220, 550, 470);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(415, 335, 425, 345);
+    TerreFixe(Canvas, { 300, 220, 550, 470 }, { FixeX, FixeY });
 }
 
-void TFormPlan7::Terre(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan7::Terre(int x, int y) { Disque(Canvas, clBlue, x, y, 3); }
 
-void TFormPlan7::Venus(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan7::Venus(int x, int y) { Disque(Canvas, clRed, x, y, 3); }
 
-void TFormPlan7::Soleil(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan7::Soleil(int x, int y) { Disque(Canvas, clYellow, x, y, 3); }
 
-void TFormPlan7::Fleche()
-{
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlue);
-    Canvas.MoveTo(180, 30);
-    Canvas.LineTo(178, 27);
-    Canvas.LineTo(175, 24);
-    Canvas.LineTo(172, 22);
-    Canvas.LineTo(174, 25);
-    Canvas.MoveTo(172, 22);
-    Canvas.LineTo(176, 22);
-}
+void TFormPlan7::Fleche() { FlecheDiurne(Canvas, 180, 30); }
 
 void TFormPlan7::PaintBox1Paint()
 {
@@ -256,8 +206,11 @@ void TFormPlan7::Timer2Timer()
     Terre(e.x(), e.y());
     Venus(v.x(), v.y());
     // Seen from the Earth held at F, the Sun is at F + (S - E) and the planet at F + (V - E).
-    Soleil(FixeX + SoleilX - e.x(), FixeY + SoleilY - e.y());
-    Venus(v.x() - e.x() + FixeX, v.y() - e.y() + FixeY);
+    const QPoint fixe(FixeX, FixeY);
+    const QPoint s = VueDeLaTerre(fixe, e, { SoleilX, SoleilY });
+    const QPoint w = VueDeLaTerre(fixe, e, v);
+    Soleil(s.x(), s.y());
+    Venus(w.x(), w.y());
     Temps2 = Temps2 + 1;
     if (Temps2 >= TempsMax)
         Temps2 = 0;

@@ -2,6 +2,7 @@
 #include "planetes/UnitPlan9.h"
 
 #include "shell/Course.h"
+#include "planetes/Orbites.h"
 #include "planetes/UnitPlan8.h"
 
 #include <array>
@@ -92,23 +93,13 @@ void TFormPlan9::FormShow()
 
 void TFormPlan9::Dessin()
 {
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 50, 300, 350);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Ellipse(60, 110, 240, 290);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(145, 195, 155, 205);
+    // The deferent about the Earth.
+    Orbites(Canvas, { 0, 50, 300, 350 }, { 150, 200 }, { 90 }, clBlue, 5);
 }
 
 void TFormPlan9::Ptolem(int x, int y)
 {
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlack);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
+    Disque(Canvas, clBlack, x, y, 3);
     // The epicycle is a polygon of 63 sides, a little more than a whole turn of 0.1 rad steps.
     Canvas.Pen.setStyle(psSolid);
     Canvas.Pen.setColor(clBlack);
@@ -117,12 +108,7 @@ void TFormPlan9::Ptolem(int x, int y)
         Canvas.LineTo(x + Trunc(55 * Cos(0.1L * i)), y + Trunc(55 * Sin(0.1L * i)));
 }
 
-void TFormPlan9::plan(int x, int y)
-{
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clRed);
-    Canvas.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void TFormPlan9::plan(int x, int y) { Disque(Canvas, clRed, x, y, 3); }
 
 void TFormPlan9::PaintBox1Paint()
 {
@@ -133,9 +119,7 @@ void TFormPlan9::PaintBox1Paint()
 
 void TFormPlan9::PaintBox2Paint()
 {
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(XTerre - 4, YTerre - 4, XTerre + 4, YTerre + 4);
+    Disque(Canvas, clBlue, XTerre, YTerre, 4);
 }
 
 void TFormPlan9::Button4Click()
@@ -167,12 +151,7 @@ void TFormPlan9::Timer1Timer()
     // On a hidden page this focus move does nothing; the bare path and the end of the module
     // are still made ready for the show handler to reset.
     ButtonMenu->SetFocus();
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 50, 300, 350);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(145, 195, 155, 205);
+    TerreFixe(Canvas, { 0, 50, 300, 350 }, { 150, 200 });
     for (const QPoint& q : Trace)
         Canvas.SetPixel(q.x(), q.y(), clRed);
     Reveal({ Memo2, Button1 });
@@ -195,8 +174,7 @@ void TFormPlan9::Depart(int x)
     Canvas.Pen.setStyle(psClear);
     Canvas.Brush.setColor(clWhite);
     Canvas.Rectangle(400, 30, 750, 380);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(XTerre - 4, YTerre - 4, XTerre + 4, YTerre + 4);
+    Disque(Canvas, clBlue, XTerre, YTerre, 4);
     Canvas.Pen.setStyle(psSolid);
     Canvas.MoveTo(x, YTerre);
     Temps = 0;
@@ -221,7 +199,8 @@ void TFormPlan9::Trajet(int r, Extended v, TColor colour)
     const QPoint planete = OnCircle(0, 0, r, v * t);
     // The pen goes on from where the previous tick left it, so the curve is continuous.
     Canvas.Pen.setColor(colour);
-    Canvas.LineTo(planete.x() - terre.x() + XTerre, planete.y() - terre.y() + YTerre);
+    const QPoint vu = VueDeLaTerre({ XTerre, YTerre }, terre, planete);
+    Canvas.LineTo(vu.x(), vu.y());
     Temps = t + 1;
     if (Temps == TourComplet)
         Temps = 0;
