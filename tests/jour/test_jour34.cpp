@@ -74,8 +74,7 @@ class TestJour34 : public QObject {
     void runAndStop(int ticks)
     {
         FormJour4->Button2->press();
-        for (int i = 0; i < ticks; ++i)
-            FormJour4->Timer1->fire();
+        Fire(FormJour4->Timer1, ticks);
         FormJour4->Button1->press();
         FormJour4->flushRepaint();
     }
@@ -412,8 +411,7 @@ private slots:
         QCOMPARE(sunAfter(2), QPoint(229, 242));
         QCOMPARE(pixel4({ 229, 242 }), clYellow);
         QCOMPARE(pixel4({ 215, 249 }), clBlack);
-        for (int i = 0; i < 10; ++i)
-            p->Timer1->fire();
+        Fire(p->Timer1, 10);
         p->Button1->press();
         p->flushRepaint();
         const QPoint stopped = sunAfter(12);
@@ -532,8 +530,7 @@ private slots:
         p->ButtonMenu->press();
         QCOMPARE(ShownPage(), FormMenu);
         QVERIFY(p->Timer1->Enabled());
-        for (int i = 0; i < 5; ++i)
-            p->Timer1->fire();
+        Fire(p->Timer1, 5);
 
         QVERIFY(openJour4());
         QVERIFY(!p->Timer1->Enabled());

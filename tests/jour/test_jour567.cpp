@@ -322,8 +322,7 @@ private slots:
         QVERIFY(open(FormJour6, right ? QList<int> { 1 } : QList<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9 }));
         TFormJour6* p = FormJour6;
         p->Button1->press();
-        for (int tick = 0; tick < 63; ++tick)
-            p->Timer1->fire();
+        Fire(p->Timer1, 63);
         p->Button2->press();
         p->Button3->press();
         QCOMPARE(p->Memo5->lineCount(), 6);
@@ -335,8 +334,7 @@ private slots:
         QVERIFY(open(FormJour6));
         TFormJour6* p = FormJour6;
         p->Button1->press();
-        for (int tick = 0; tick < 20; ++tick)
-            p->Timer1->fire();
+        Fire(p->Timer1, 20);
         p->ButtonMenu->press();
         QCOMPARE(ShownPage(), FormMenu);
         // The timer runs on to its end on the hidden page, and its last step goes through.

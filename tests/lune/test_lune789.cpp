@@ -37,17 +37,6 @@ QString raysOnly(TForm* page, int rays)
     return QString();
 }
 
-// The closing of the help window, as the pupil's click on its close box does it.
-// False as soon as something is not as it should be: the caller checks it.
-[[nodiscard]] bool closeHelp(TForm* page)
-{
-    if (!CloseHelp())
-        return false;
-    QCoreApplication::processEvents();
-    page->flushRepaint();
-    return true;
-}
-
 } // namespace
 
 class TestLune789 : public QObject {
@@ -308,7 +297,7 @@ private slots:
         p->flushRepaint();
         QCOMPARE(p->Canvas.Pixel(300, 100), clSilver);
         p->ButtonAide->press();
-        QVERIFY(closeHelp(p));
+        QVERIFY(CloseHelp(p));
         QCOMPARE(p->Canvas.Pixel(300, 100), clSilver);
         QCOMPARE(p->Canvas.Pixel(300, 140), clAqua);
         // A repaint of the drawing brings back the first picture.
@@ -414,7 +403,7 @@ private slots:
         QCOMPARE(ShownPage(), p);
         QCOMPARE(p->focusedControl(), p->ButtonMenu);
         p->ButtonAide->press();
-        QVERIFY(closeHelp(p));
+        QVERIFY(CloseHelp(p));
         QCOMPARE(p->Canvas.Pixel(170, 140), clGray);
         p->ButtonMenu->press();
         QCOMPARE(ShownPage(), FormMenu);

@@ -17,21 +17,6 @@
 
 namespace {
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms()) {
-        if (p != FormAide && p->Visible())
-            return p;
-    }
-    return nullptr;
-}
-
-void type(TEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->typeKey(KeyReturn);
-}
-
 const QString Planete = QStringLiteral("Tu ne donnes pas correctement le nom  d'une planète.");
 const QString AutrePlanete = QStringLiteral("Tu ne donnes pas correctement le nom  d'une autre planète.");
 const QString Recommence = QStringLiteral(" Recommence !");
@@ -54,10 +39,10 @@ class TestPlan12 : public QObject {
     // False as soon as something is not as it should be: the caller checks it.
     [[nodiscard]] bool openPlan1()
     {
-        if (TForm* shown = shownPage(); shown != FormMenu)
-            NavButtonOf(shown, "MENU")->press();
+        if (!PressMenu())
+            return false;
         FormMenu->Button4->press();
-        if (shownPage() != FormPlan1)
+        if (ShownPage() != FormPlan1)
             return false;
         FormPlan1->flushRepaint();
         return true;
@@ -68,25 +53,23 @@ class TestPlan12 : public QObject {
     [[nodiscard]] bool runTrail()
     {
         FormPlan1->Button1->press();
-        for (int tick = 0; tick < 100 && FormPlan1->Timer1->Enabled(); ++tick)
-            FormPlan1->Timer1->fire();
-        if (FormPlan1->Timer1->Enabled())
-            return false;
-        return true;
+        return FireUntilStopped(FormPlan1->Timer1, 100);
     }
 
     // Works page 1 through with the given answers, then moves on to page 2.
-    void toPlan2(const QStringList& box1, const QStringList& box2)
+    // False as soon as something is not as it should be: the caller checks it.
+    [[nodiscard]] bool toPlan2(const QStringList& box1, const QStringList& box2)
     {
-        QVERIFY(openPlan1());
-        QVERIFY(runTrail());
+        if (!openPlan1() || !runTrail())
+            return false;
         for (const QString& a : box1)
-            type(FormPlan1->Edit1, a);
+            TypeAnswer(FormPlan1->Edit1, a);
         for (const QString& a : box2)
-            type(FormPlan1->Edit2, a);
-        QVERIFY(FormPlan1->ButtonSuite->Enabled());
+            TypeAnswer(FormPlan1->Edit2, a);
+        if (!FormPlan1->ButtonSuite->Enabled())
+            return false;
         FormPlan1->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormPlan2);
+        return ShownPage() == FormPlan2;
     }
 
 private slots:
@@ -122,8 +105,7 @@ private slots:
         FormPlan1->Button1->press();
         QVERIFY(!FormPlan1->Button1->Enabled());
         QVERIFY(!FormPlan1->ButtonAide->Enabled());
-        for (int k = 0; k < 10; ++k)
-            FormPlan1->Timer1->fire();
+        Fire(FormPlan1->Timer1, 10);
         QCOMPARE(c.Pixel(0, 174), clYellow); // both trails start on the left edge
         QCOMPARE(c.Pixel(0, 255), clYellow);
         QCOMPARE(c.Pixel(72, 198), clYellow); // the last point of the first slope
@@ -170,10 +152,9 @@ private slots:
         const int trails = yellow();
         QVERIFY(trails > 70);
         FormAide->Show();
-        FormAide->pageWindow()->close();
+        QVERIFY(CloseHelp());
         FormPlan1->flushRepaint();
         QCoreApplication::processEvents();
-        QVERIFY(!FormAide->Visible());
         QCOMPARE(yellow(), trails);
     }
 
@@ -234,7 +215,7 @@ private slots:
                 QVERIFY2(box->Enabled(), qPrintable(a));
                 QVERIFY(!FormPlan1->ButtonSuite->Enabled());
                 QVERIFY(!FormPlan1->ButtonAide->Enabled());
-                type(box, a);
+                TypeAnswer(box, a);
                 QVERIFY(FormPlan1->Label2->Visible());
                 QCOMPARE(FormPlan1->Label2->caption(), replies.value(reply++));
                 if (FormPlan1->Label2->caption().endsWith(Recommence)) {
@@ -308,7 +289,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, count);
         QFETCH(QString, sentence);
-        toPlan2(box1, box2);
+        QVERIFY(toPlan2(box1, box2));
         FormPlan2->flushRepaint();
 
         QCOMPARE(FormPlan2->Memo4->line(3), opening);
@@ -321,7 +302,7 @@ private slots:
             QVERIFY(later->isHidden());
         QCOMPARE(FormPlan2->Canvas.Pixel(140, 410), clWhite);
 
-        type(FormPlan2->Edit2, list);
+        TypeAnswer(FormPlan2->Edit2, list);
         QVERIFY(!FormPlan2->Edit2->Enabled());
         QVERIFY(FormPlan2->Label5->Visible());
         QCOMPARE(FormPlan2->Label5->caption(), count);
@@ -364,10 +345,10 @@ private slots:
     {
         QFETCH(QString, copy);
         QFETCH(QString, verdict);
-        toPlan2({ "mercure" }, { "venus" });
-        type(FormPlan2->Edit2, QStringLiteral("mars"));
+        QVERIFY(toPlan2({ "mercure" }, { "venus" }));
+        TypeAnswer(FormPlan2->Edit2, QStringLiteral("mars"));
         QVERIFY(!FormPlan2->Label4->Visible());
-        type(FormPlan2->Edit1, copy);
+        TypeAnswer(FormPlan2->Edit1, copy);
         QVERIFY(FormPlan2->Label4->Visible());
         QCOMPARE(FormPlan2->Label4->caption(), verdict);
         QVERIFY(!FormPlan2->Edit1->Enabled());
@@ -378,13 +359,13 @@ private slots:
 
     void backFromPage3KeepsTheNamesAndHidesTheCount()
     {
-        toPlan2({ "Mars", "mercure" }, { "venus" });
-        type(FormPlan2->Edit2, QStringLiteral("jupiter"));
-        type(FormPlan2->Edit1, QStringLiteral("nuit"));
+        QVERIFY(toPlan2({ "Mars", "mercure" }, { "venus" }));
+        TypeAnswer(FormPlan2->Edit2, QStringLiteral("jupiter"));
+        TypeAnswer(FormPlan2->Edit1, QStringLiteral("nuit"));
         FormPlan2->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormPlan3);
+        QCOMPARE(ShownPage(), FormPlan3);
         NavButtonOf(FormPlan3, "PRECEDENT")->press();
-        QCOMPARE(shownPage(), FormPlan2);
+        QCOMPARE(ShownPage(), FormPlan2);
 
         // Every question is asked again.
         QCOMPARE(FormPlan2->Memo4->line(3), QStringLiteral("Cite à nouveau des planètes supérieures :"));
@@ -395,17 +376,17 @@ private slots:
         QVERIFY(FormPlan2->Memo1->isHidden() && FormPlan2->Edit1->isHidden() && FormPlan2->Label4->isHidden());
         QCOMPARE(FormPlan2->Memo1->line(0), QString());
 
-        type(FormPlan2->Edit2, QStringLiteral("Saturne"));
+        TypeAnswer(FormPlan2->Edit2, QStringLiteral("Saturne"));
         QVERIFY(FormPlan2->Label5->isHidden());
         const QString sentence
             = QStringLiteral("Les planètes supérieures sont mars, jupiter, saturne, URANUS, NEPTUNE et PLUTON.");
         QCOMPARE(FormPlan2->Memo1->line(0), sentence + Oublie);
-        type(FormPlan2->Edit1, QStringLiteral("visible n'importe quand la nuit"));
+        TypeAnswer(FormPlan2->Edit1, QStringLiteral("visible n'importe quand la nuit"));
         QCOMPARE(FormPlan2->Label4->caption(), QStringLiteral("OUI."));
         QVERIFY(FormPlan2->ButtonSuite->Enabled());
 
         // Page 1 forgets the names when it is shown again.
-        toPlan2({ "mercure" }, { "venus" });
+        QVERIFY(toPlan2({ "mercure" }, { "venus" }));
         QCOMPARE(FormPlan2->Memo4->line(3), QStringLiteral("Cite les planètes supérieures que tu connais :"));
     }
 
@@ -413,10 +394,9 @@ private slots:
     {
         QVERIFY(openPlan1());
         FormPlan1->Button1->press();
-        for (int k = 0; k < 5; ++k)
-            FormPlan1->Timer1->fire();
+        Fire(FormPlan1->Timer1, 5);
         FormPlan1->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
 
         // The animation ends on the hidden page: its step is carried out, the focus stays put.
         QVERIFY(FormPlan1->Timer1->Enabled());
@@ -425,10 +405,10 @@ private slots:
         QVERIFY(!FormPlan1->Timer1->Enabled());
         QVERIFY(FormPlan1->Edit1->Visible() && FormPlan1->Edit1->Enabled());
         QCOMPARE(FormPlan1->focusedControl(), nullptr);
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
 
         FormMenu->Button4->press();
-        QCOMPARE(shownPage(), FormPlan1);
+        QCOMPARE(ShownPage(), FormPlan1);
         FormPlan1->flushRepaint();
         QVERIFY(FormPlan1->Button1->Enabled());
         QVERIFY(FormPlan1->ButtonAide->Enabled());

@@ -20,64 +20,25 @@
 
 namespace {
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms()) {
-        if (p != FormAide && p->Visible())
-            return p;
-    }
-    return nullptr;
-}
-
-// Shows the page from the menu, as a pupil coming forward would, with its drawing painted.
-void open(TModulePage* page)
-{
-    if (TForm* shown = shownPage(); shown != FormMenu)
-        GoToMenu(shown);
-    GoForward(FormMenu, page);
-    QCOMPARE(shownPage(), page);
-    page->flushRepaint();
-}
-
-// Fires the timer as its interval would, n times.
-void tick(TTimer* timer, int n = 1)
-{
-    for (int i = 0; i < n; ++i)
-        timer->fire();
-}
-
-// Fires the timer until its animation ends; returns the number of ticks it took.
-int runOut(TTimer* timer)
-{
-    int n = 0;
-    while (timer->Enabled() && n < 1000) {
-        timer->fire();
-        ++n;
-    }
-    return n;
-}
-
 // A body is a disc of radius 3: its centre pixel tells where it was drawn.
-void verifyBody(TForm* page, int x, int y, TColor colour)
-{
-    QVERIFY2(page->Canvas.Pixel(x, y) == colour, qPrintable(QStringLiteral("no body at %1,%2").arg(x).arg(y)));
-}
+bool hasBody(TForm* page, int x, int y, TColor colour) { return page->Canvas.Pixel(x, y) == colour; }
 
-void verifyNoBody(TForm* page, int x, int y, TColor colour)
-{
-    QVERIFY2(page->Canvas.Pixel(x, y) != colour, qPrintable(QStringLiteral("a body left at %1,%2").arg(x).arg(y)));
-}
+bool hasNoBody(TForm* page, int x, int y, TColor colour) { return page->Canvas.Pixel(x, y) != colour; }
 
-void verifyShown(std::initializer_list<TControl*> controls)
+bool allShown(std::initializer_list<TControl*> controls)
 {
     for (TControl* c : controls)
-        QVERIFY(c->Visible() && c->Enabled());
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
 }
 
-void verifyConcealed(std::initializer_list<TControl*> controls)
+bool allConcealed(std::initializer_list<TControl*> controls)
 {
     for (TControl* c : controls)
-        QVERIFY(!c->Visible() && !c->Enabled());
+        if (c->Visible() || c->Enabled())
+            return false;
+    return true;
 }
 
 const QString Soir = QStringLiteral("le soir");
@@ -96,48 +57,56 @@ class TestPlan34567 : public QObject {
 
     std::unique_ptr<TApplication> app;
 
-    // Opens the animation's page and starts it, through the steps that come before it.
+    // Opens the animation's page and starts it, through the steps that come before it; null when
+    // the page was not shown.
     TTimer* start(TAnimation a)
     {
         switch (a) {
         case Plan3Free:
-            open(FormPlan3);
+            if (!OpenFromMenu(FormPlan3))
+                return nullptr;
             FormPlan3->Button2->press();
             return FormPlan3->Timer1;
         case Plan4Stage0:
-            open(FormPlan4);
+            if (!OpenFromMenu(FormPlan4))
+                return nullptr;
             FormPlan4->RadioGroup1->choose(2);
             FormPlan4->Button1->press();
             return FormPlan4->Timer1;
         case Plan5Free:
-            open(FormPlan5);
+            if (!OpenFromMenu(FormPlan5))
+                return nullptr;
             FormPlan5->Button1->press();
             return FormPlan5->Timer1;
         case Plan6Free:
-            open(FormPlan6);
+            if (!OpenFromMenu(FormPlan6))
+                return nullptr;
             FormPlan6->Button3->press();
             return FormPlan6->Timer1;
         case Plan6Stage0:
         case Plan6Stage1:
-            open(FormPlan6);
+            if (!OpenFromMenu(FormPlan6))
+                return nullptr;
             FormPlan6->Button3->press();
             FormPlan6->Button1->press();
             FormPlan6->RadioGroup1->choose(3);
             FormPlan6->Button2->press();
             if (a == Plan6Stage1) {
-                runOut(FormPlan6->Timer2);
+                RunToEnd(FormPlan6->Timer2);
                 FormPlan6->RadioGroup1->choose(1);
                 FormPlan6->Button2->press();
             }
             return FormPlan6->Timer2;
         case Plan7First:
-            open(FormPlan7);
+            if (!OpenFromMenu(FormPlan7))
+                return nullptr;
             FormPlan7->Button1->press();
             return FormPlan7->Timer1;
         case Plan7EarthFixed:
-            open(FormPlan7);
+            if (!OpenFromMenu(FormPlan7))
+                return nullptr;
             FormPlan7->Button1->press();
-            runOut(FormPlan7->Timer1);
+            RunToEnd(FormPlan7->Timer1);
             FormPlan7->Button2->press();
             return FormPlan7->Timer2;
         }
@@ -174,14 +143,14 @@ private slots:
 
     void plan3ShowsWhyTheEarthIsOnTheInnerOrbit()
     {
-        open(FormPlan3);
+        QVERIFY(OpenFromMenu(FormPlan3));
         QVERIFY(FormPlan3->ButtonPreced->Enabled());
         QVERIFY(!FormPlan3->ButtonSuite->Enabled());
         QVERIFY(FormPlan3->ButtonAide->Enabled());
         QVERIFY(FormPlan3->Button2->Enabled());
         QVERIFY(!FormPlan3->Button1->Enabled());
         QCOMPARE(FormPlan3->focusedControl(), FormPlan3->Button2);
-        verifyConcealed({ FormPlan3->Memo2, FormPlan3->Memo3 });
+        QVERIFY(allConcealed({ FormPlan3->Memo2, FormPlan3->Memo3 }));
         for (TLabel* l : { FormPlan3->Label2, FormPlan3->Label3, FormPlan3->Label4, FormPlan3->Label5 })
             QVERIFY(l->Visible());
 
@@ -191,14 +160,14 @@ private slots:
         QCOMPARE(p->Canvas.Pixel(299, 492), clAqua);
         QCOMPARE(p->Canvas.Pixel(150, 380), clYellow);
         QCOMPARE(p->Canvas.Pixel(50, 330), clAqua);
-        verifyBody(p, 210, 380, clBlue);
+        QVERIFY(hasBody(p, 210, 380, clBlue));
         for (QPoint planet : { QPoint(250, 380), QPoint(50, 380), QPoint(152, 280), QPoint(210, 300) })
-            verifyBody(p, planet.x(), planet.y(), clRed);
+            QVERIFY(hasBody(p, planet.x(), planet.y(), clRed));
         // The impossible case: the Earth on the outer circle, its rays to the planet and the Sun.
         QCOMPARE(p->Canvas.Pixel(30, 0), clAqua);
         QCOMPARE(p->Canvas.Pixel(140, 80), clYellow);
-        verifyBody(p, 210, 80, clBlue);
-        verifyBody(p, 163, 48, clRed);
+        QVERIFY(hasBody(p, 210, 80, clBlue));
+        QVERIFY(hasBody(p, 163, 48, clRed));
         QCOMPARE(p->Canvas.Pixel(190, 80), clBlack);
         QCOMPARE(FormPlan3->Label6->caption(), QStringLiteral("C1"));
         QCOMPARE(FormPlan3->Label7->caption(), QStringLiteral("C2"));
@@ -214,7 +183,7 @@ private slots:
     void plan3OrbitsRunUntilStopped()
     {
         QFETCH(int, ticks);
-        open(FormPlan3);
+        QVERIFY(OpenFromMenu(FormPlan3));
         TForm* p = FormPlan3;
         FormPlan3->Button2->press();
         QVERIFY(!FormPlan3->Button2->Enabled());
@@ -225,15 +194,15 @@ private slots:
             QVERIFY(!l->Visible());
 
         // The first tick draws opposition; the Earth then runs ahead of the planet.
-        tick(FormPlan3->Timer1);
-        verifyBody(p, 210, 380, clBlue);
-        verifyBody(p, 250, 380, clRed);
-        verifyNoBody(p, 50, 380, clRed);
-        tick(FormPlan3->Timer1, ticks - 1);
+        Fire(FormPlan3->Timer1);
+        QVERIFY(hasBody(p, 210, 380, clBlue));
+        QVERIFY(hasBody(p, 250, 380, clRed));
+        QVERIFY(hasNoBody(p, 50, 380, clRed));
+        Fire(FormPlan3->Timer1, ticks - 1);
         if (ticks == 11) {
-            verifyBody(p, 202, 351, clBlue);
-            verifyBody(p, 246, 353, clRed);
-            verifyNoBody(p, 210, 380, clBlue);
+            QVERIFY(hasBody(p, 202, 351, clBlue));
+            QVERIFY(hasBody(p, 246, 353, clRed));
+            QVERIFY(hasNoBody(p, 210, 380, clBlue));
         }
         QVERIFY(FormPlan3->Timer1->Enabled());
 
@@ -243,11 +212,11 @@ private slots:
         QVERIFY(!FormPlan3->Button1->Enabled());
         QVERIFY(!FormPlan3->Button2->Enabled());
         QVERIFY(FormPlan3->ButtonAide->Enabled());
-        verifyShown({ FormPlan3->Memo2, FormPlan3->Memo3 });
-        verifyBody(p, 210, 380, clBlue);
-        verifyBody(p, 250, 380, clRed);
-        verifyNoBody(p, 202, 351, clBlue);
-        verifyNoBody(p, 50, 380, clRed);
+        QVERIFY(allShown({ FormPlan3->Memo2, FormPlan3->Memo3 }));
+        QVERIFY(hasBody(p, 210, 380, clBlue));
+        QVERIFY(hasBody(p, 250, 380, clRed));
+        QVERIFY(hasNoBody(p, 202, 351, clBlue));
+        QVERIFY(hasNoBody(p, 50, 380, clRed));
         QVERIFY(FormPlan3->ButtonSuite->Enabled());
         QCOMPARE(FormPlan3->focusedControl(), FormPlan3->ButtonSuite);
         QVERIFY(!FormPlan3->Label2->Visible());
@@ -255,7 +224,7 @@ private slots:
         // A repaint brings back the four numbered places.
         p->invalidateAll();
         p->flushRepaint();
-        verifyBody(p, 50, 380, clRed);
+        QVERIFY(hasBody(p, 50, 380, clRed));
     }
 
     // -- Page 4 -----------------------------------------------------------------------------
@@ -278,7 +247,7 @@ private slots:
         QFETCH(QString, atOpposition);
         QFETCH(int, second);
         QFETCH(QString, afterwards);
-        open(FormPlan4);
+        QVERIFY(OpenFromMenu(FormPlan4));
         TFormPlan4* p = FormPlan4;
         QCOMPARE(p->Memo6->line(0),
             QStringLiteral("A ton avis, à l'opposition, à quel moment de la journée un observateur "));
@@ -286,11 +255,11 @@ private slots:
         QCOMPARE(p->RadioGroup1->itemIndex(), -1);
         QCOMPARE(p->RadioGroup1->item(0), Soir);
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
-        verifyConcealed({ p->Memo5, p->Button1, p->Memo1, p->Memo2, p->Memo3, p->Memo4 });
+        QVERIFY(allConcealed({ p->Memo5, p->Button1, p->Memo1, p->Memo2, p->Memo3, p->Memo4 }));
         QCOMPARE(p->Memo2->line(0), QString());
         QVERIFY(!p->ButtonSuite->Enabled());
-        verifyBody(p, 210, 120, clBlue);
-        verifyBody(p, 250, 120, clRed);
+        QVERIFY(hasBody(p, 210, 120, clBlue));
+        QVERIFY(hasBody(p, 250, 120, clRed));
         QCOMPARE(p->Canvas.Pixel(150, 120), clYellow);
         QCOMPARE(p->Canvas.Pixel(280, 30), clAqua);
 
@@ -298,7 +267,7 @@ private slots:
         p->RadioGroup1->choose(first);
         QCOMPARE(p->Memo5->line(0), atOpposition);
         QVERIFY(!p->RadioGroup1->Enabled());
-        verifyShown({ p->Memo5, p->Button1 });
+        QVERIFY(allShown({ p->Memo5, p->Button1 }));
         QCOMPARE(p->Canvas.Pixel(280, 30), clBlue); // the diurnal-motion arrow
         QCOMPARE(p->focusedControl(), p->Button1);
 
@@ -306,15 +275,15 @@ private slots:
         p->Button1->press();
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(!p->ButtonAide->Enabled());
-        tick(p->Timer1, 74);
+        Fire(p->Timer1, 74);
         QVERIFY(p->Timer1->Enabled());
-        tick(p->Timer1);
+        Fire(p->Timer1);
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
-        verifyBody(p, 99, 151, clBlue);
-        verifyBody(p, 108, 29, clRed);
+        QVERIFY(hasBody(p, 99, 151, clBlue));
+        QVERIFY(hasBody(p, 108, 29, clRed));
         QCOMPARE(p->Canvas.Pixel(280, 30), clBlue);
-        verifyShown({ p->Memo1, p->RadioGroup1 });
+        QVERIFY(allShown({ p->Memo1, p->RadioGroup1 }));
         QCOMPARE(p->RadioGroup1->itemIndex(), -1);
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
         QVERIFY(!p->Button1->Enabled());
@@ -323,29 +292,29 @@ private slots:
         p->RadioGroup1->choose(second);
         QCOMPARE(p->Memo2->line(0), afterwards);
         QVERIFY(!p->RadioGroup1->Enabled());
-        verifyShown({ p->Memo2, p->Button1 });
+        QVERIFY(allShown({ p->Memo2, p->Button1 }));
         QCOMPARE(p->Canvas.Pixel(96, 147), clWhite); // the observer on the Earth's edge
         QCOMPARE(p->focusedControl(), p->Button1);
 
         // Stage 1: 62 ticks to conjunction.
         p->Button1->press();
         QVERIFY(!p->ButtonAide->Enabled());
-        QCOMPARE(runOut(p->Timer1), 62);
-        verifyBody(p, 202, 90, clBlue);
-        verifyBody(p, 64, 171, clRed);
+        QCOMPARE(RunToEnd(p->Timer1), 62);
+        QVERIFY(hasBody(p, 202, 90, clBlue));
+        QVERIFY(hasBody(p, 64, 171, clRed));
         QVERIFY(p->Canvas.Pixel(96, 147) != clWhite);
         QCOMPARE(p->Canvas.Pixel(280, 30), clBlue);
-        verifyShown({ p->Memo3, p->Button1 });
+        QVERIFY(allShown({ p->Memo3, p->Button1 }));
         QCOMPARE(p->focusedControl(), p->Button1);
         QVERIFY(!p->ButtonSuite->Enabled());
 
         // Stage 2: 68 ticks to the morning sky, and the page is done.
         p->Button1->press();
-        QCOMPARE(runOut(p->Timer1), 68);
-        verifyBody(p, 107, 161, clBlue);
-        verifyBody(p, 222, 189, clRed);
+        QCOMPARE(RunToEnd(p->Timer1), 68);
+        QVERIFY(hasBody(p, 107, 161, clBlue));
+        QVERIFY(hasBody(p, 222, 189, clRed));
         QCOMPARE(p->Canvas.Pixel(280, 30), clBlue);
-        verifyShown({ p->Memo5, p->Memo1, p->Memo2, p->Memo3, p->Memo4 });
+        QVERIFY(allShown({ p->Memo5, p->Memo1, p->Memo2, p->Memo3, p->Memo4 }));
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
@@ -354,9 +323,9 @@ private slots:
         // A repaint shows opposition again, without the arrow.
         p->invalidateAll();
         p->flushRepaint();
-        verifyBody(p, 210, 120, clBlue);
-        verifyBody(p, 250, 120, clRed);
-        verifyNoBody(p, 107, 161, clBlue);
+        QVERIFY(hasBody(p, 210, 120, clBlue));
+        QVERIFY(hasBody(p, 250, 120, clRed));
+        QVERIFY(hasNoBody(p, 107, 161, clBlue));
         QCOMPARE(p->Canvas.Pixel(280, 30), clAqua);
     }
 
@@ -364,59 +333,59 @@ private slots:
 
     void plan5ShowsTheRetrogradeLoopAboutAFixedEarth()
     {
-        open(FormPlan5);
+        QVERIFY(OpenFromMenu(FormPlan5));
         TFormPlan5* p = FormPlan5;
         QVERIFY(!p->ButtonSuite->Enabled());
         QVERIFY(!p->Button2->Enabled());
         QCOMPARE(p->focusedControl(), p->Button1);
-        verifyConcealed({ p->Memo2 });
+        QVERIFY(allConcealed({ p->Memo2 }));
         // Opposition, about the Sun and about the fixed Earth.
         QCOMPARE(p->Canvas.Pixel(160, 260), clYellow);
-        verifyBody(p, 220, 260, clBlue);
-        verifyBody(p, 260, 260, clRed);
+        QVERIFY(hasBody(p, 220, 260, clBlue));
+        QVERIFY(hasBody(p, 260, 260, clRed));
         QCOMPARE(p->Canvas.Pixel(445, 97), clAqua);
         QCOMPARE(p->Canvas.Pixel(610, 260), clBlue);
-        verifyBody(p, 550, 260, clYellow);
-        verifyBody(p, 650, 260, clRed);
+        QVERIFY(hasBody(p, 550, 260, clYellow));
+        QVERIFY(hasBody(p, 650, 260, clRed));
         QCOMPARE(p->Canvas.Pixel(610, 200), clAqua); // no orbit about the fixed Earth
 
         p->Button1->press();
         QVERIFY(!p->ButtonAide->Enabled());
         QVERIFY(!p->Button1->Enabled());
         QCOMPARE(p->focusedControl(), p->Button2);
-        tick(p->Timer1, 11);
-        verifyBody(p, 212, 231, clBlue);
-        verifyBody(p, 256, 233, clRed);
-        verifyNoBody(p, 220, 260, clBlue);
+        Fire(p->Timer1, 11);
+        QVERIFY(hasBody(p, 212, 231, clBlue));
+        QVERIFY(hasBody(p, 256, 233, clRed));
+        QVERIFY(hasNoBody(p, 220, 260, clBlue));
         // Seen from the Earth, the Sun has moved on and the planet has gone back below its
         // place at opposition: it retrogrades.
         QCOMPARE(p->Canvas.Pixel(610, 260), clBlue);
-        verifyBody(p, 558, 289, clYellow);
-        verifyBody(p, 654, 262, clRed);
-        verifyNoBody(p, 550, 260, clYellow);
+        QVERIFY(hasBody(p, 558, 289, clYellow));
+        QVERIFY(hasBody(p, 654, 262, clRed));
+        QVERIFY(hasNoBody(p, 550, 260, clYellow));
 
         p->Button2->press();
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(!p->Button2->Enabled());
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
-        verifyShown({ p->Memo2 });
+        QVERIFY(allShown({ p->Memo2 }));
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
-        verifyBody(p, 212, 231, clBlue); // the bodies stay where they were
-        verifyBody(p, 654, 262, clRed);
+        QVERIFY(hasBody(p, 212, 231, clBlue)); // the bodies stay where they were
+        QVERIFY(hasBody(p, 654, 262, clRed));
 
         p->invalidateAll();
         p->flushRepaint();
-        verifyBody(p, 220, 260, clBlue);
-        verifyBody(p, 650, 260, clRed);
-        verifyNoBody(p, 654, 262, clRed);
+        QVERIFY(hasBody(p, 220, 260, clBlue));
+        QVERIFY(hasBody(p, 650, 260, clRed));
+        QVERIFY(hasNoBody(p, 654, 262, clRed));
 
         // Shown again, "Début" starts from opposition whatever the last run reached.
-        open(FormPlan5);
+        QVERIFY(OpenFromMenu(FormPlan5));
         p->Button1->press();
-        tick(p->Timer1);
-        verifyBody(p, 220, 260, clBlue);
-        verifyBody(p, 650, 260, clRed);
+        Fire(p->Timer1);
+        QVERIFY(hasBody(p, 220, 260, clBlue));
+        QVERIFY(hasBody(p, 650, 260, clRed));
     }
 
     // -- Page 6 -----------------------------------------------------------------------------
@@ -438,37 +407,37 @@ private slots:
         QFETCH(QString, atConjunction);
         QFETCH(int, second);
         QFETCH(QString, atElongation);
-        open(FormPlan6);
+        QVERIFY(OpenFromMenu(FormPlan6));
         TFormPlan6* p = FormPlan6;
         QVERIFY(p->Label3->Visible());
         QCOMPARE(p->Label3->caption(), QStringLiteral("Clique sur Début."));
         QCOMPARE(p->focusedControl(), p->Button3);
         QVERIFY(!p->Button1->Enabled());
-        verifyConcealed({ p->Memo1, p->Memo2, p->Memo3, p->Memo4, p->Memo5, p->Memo6, p->RadioGroup1, p->Button2 });
+        QVERIFY(allConcealed({ p->Memo1, p->Memo2, p->Memo3, p->Memo4, p->Memo5, p->Memo6, p->RadioGroup1, p->Button2 }));
         QVERIFY(!p->Label2->Visible());
         QCOMPARE(p->Memo5->line(0), QString());
         // Inferior conjunction.
         QCOMPARE(p->Canvas.Pixel(100, 100), clYellow);
-        verifyBody(p, 160, 100, clBlue);
-        verifyBody(p, 140, 100, clRed);
+        QVERIFY(hasBody(p, 160, 100, clBlue));
+        QVERIFY(hasBody(p, 140, 100, clRed));
 
         // The free animation.
         p->Button3->press();
         QVERIFY(!p->Label3->Visible());
-        verifyShown({ p->Memo1 });
+        QVERIFY(allShown({ p->Memo1 }));
         QVERIFY(!p->ButtonAide->Enabled());
         QCOMPARE(p->focusedControl(), p->Button1);
-        tick(p->Timer1, 11);
-        verifyBody(p, 152, 71, clBlue);
-        verifyBody(p, 127, 71, clRed);
+        Fire(p->Timer1, 11);
+        QVERIFY(hasBody(p, 152, 71, clBlue));
+        QVERIFY(hasBody(p, 127, 71, clRed));
         p->Button1->press();
         QVERIFY(!p->Timer1->Enabled());
         QVERIFY(!p->Button1->Enabled() && !p->Button3->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
-        verifyBody(p, 160, 100, clBlue);
-        verifyBody(p, 140, 100, clRed);
-        verifyNoBody(p, 152, 71, clBlue);
-        verifyShown({ p->Memo2, p->RadioGroup1 });
+        QVERIFY(hasBody(p, 160, 100, clBlue));
+        QVERIFY(hasBody(p, 140, 100, clRed));
+        QVERIFY(hasNoBody(p, 152, 71, clBlue));
+        QVERIFY(allShown({ p->Memo2, p->RadioGroup1 }));
         QCOMPARE(p->RadioGroup1->itemIndex(), -1);
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
         QVERIFY(!p->ButtonSuite->Enabled());
@@ -478,20 +447,20 @@ private slots:
         QVERIFY(p->Label2->Visible());
         QCOMPARE(p->Label2->caption(), atConjunction);
         QVERIFY(!p->RadioGroup1->Enabled());
-        verifyShown({ p->Memo3, p->Button2 });
+        QVERIFY(allShown({ p->Memo3, p->Button2 }));
         QCOMPARE(p->focusedControl(), p->Button2);
 
         // Stage 0 starts from inferior conjunction, not where the free animation stopped.
         p->Button2->press();
         QVERIFY(!p->ButtonAide->Enabled());
         QVERIFY(!p->Button2->Enabled());
-        tick(p->Timer2);
-        verifyBody(p, 160, 100, clBlue);
-        QCOMPARE(runOut(p->Timer2), 29);
-        verifyBody(p, 107, 40, clBlue);
-        verifyBody(p, 71, 71, clRed);
+        Fire(p->Timer2);
+        QVERIFY(hasBody(p, 160, 100, clBlue));
+        QCOMPARE(RunToEnd(p->Timer2), 29);
+        QVERIFY(hasBody(p, 107, 40, clBlue));
+        QVERIFY(hasBody(p, 71, 71, clRed));
         QCOMPARE(p->Canvas.Pixel(180, 30), clBlue); // the diurnal-motion arrow
-        verifyShown({ p->Memo4, p->RadioGroup1 });
+        QVERIFY(allShown({ p->Memo4, p->RadioGroup1 }));
         QCOMPARE(p->RadioGroup1->itemIndex(), -1);
         QVERIFY(!p->Label2->Visible());
         QVERIFY(p->ButtonAide->Enabled());
@@ -501,16 +470,16 @@ private slots:
         p->RadioGroup1->choose(second);
         QVERIFY(!p->RadioGroup1->Enabled());
         QCOMPARE(p->Memo5->line(0), atElongation + Elongation);
-        verifyShown({ p->Memo5, p->Button2 });
+        QVERIFY(allShown({ p->Memo5, p->Button2 }));
         QCOMPARE(p->focusedControl(), p->Button2);
 
         // Stage 1 runs on to superior conjunction and ends the page.
         p->Button2->press();
-        QCOMPARE(runOut(p->Timer2), 73);
-        verifyBody(p, 122, 155, clBlue);
-        verifyBody(p, 84, 63, clRed);
+        QCOMPARE(RunToEnd(p->Timer2), 73);
+        QVERIFY(hasBody(p, 122, 155, clBlue));
+        QVERIFY(hasBody(p, 84, 63, clRed));
         QCOMPARE(p->Canvas.Pixel(180, 30), clBlue);
-        verifyShown({ p->Memo6 });
+        QVERIFY(allShown({ p->Memo6 }));
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
@@ -520,44 +489,44 @@ private slots:
 
     void plan7EveningElongationThenAFixedEarth()
     {
-        open(FormPlan7);
+        QVERIFY(OpenFromMenu(FormPlan7));
         TFormPlan7* p = FormPlan7;
         QCOMPARE(p->focusedControl(), p->Button1);
-        verifyConcealed({ p->Memo2, p->Memo3, p->Button2, p->Button3 });
+        QVERIFY(allConcealed({ p->Memo2, p->Memo3, p->Button2, p->Button3 }));
         QVERIFY(!p->PaintBox2->Visible() && !p->PaintBox3->Visible());
         QCOMPARE(p->Canvas.Pixel(120, 340), clWhite);
         QCOMPARE(p->Canvas.Pixel(420, 340), clWhite);
         // Superior conjunction where page 6 ended, with the arrow.
-        verifyBody(p, 123, 156, clBlue);
-        verifyBody(p, 84, 63, clRed);
+        QVERIFY(hasBody(p, 123, 156, clBlue));
+        QVERIFY(hasBody(p, 84, 63, clRed));
         QCOMPARE(p->Canvas.Pixel(180, 30), clBlue);
 
         // The first animation starts at t = 103, a few pixels from the fixed picture.
         p->Button1->press();
         QVERIFY(!p->Button1->Enabled());
         QVERIFY(!p->ButtonAide->Enabled());
-        tick(p->Timer1);
-        verifyBody(p, 125, 154, clBlue);
-        verifyBody(p, 81, 64, clRed);
-        verifyNoBody(p, 84, 63, clRed);
+        Fire(p->Timer1);
+        QVERIFY(hasBody(p, 125, 154, clBlue));
+        QVERIFY(hasBody(p, 81, 64, clRed));
+        QVERIFY(hasNoBody(p, 84, 63, clRed));
         QCOMPARE(p->Canvas.Pixel(180, 30), clAqua);
-        QCOMPARE(runOut(p->Timer1), 72);
+        QCOMPARE(RunToEnd(p->Timer1), 72);
 
         // Greatest elongation in the evening; the two lower pictures appear and paint only
         // their own areas, so the top one keeps the last tick's bodies.
         p->flushRepaint();
-        verifyBody(p, 53, 62, clBlue);
-        verifyBody(p, 98, 60, clRed);
-        verifyNoBody(p, 123, 156, clBlue);
+        QVERIFY(hasBody(p, 53, 62, clBlue));
+        QVERIFY(hasBody(p, 98, 60, clRed));
+        QVERIFY(hasNoBody(p, 123, 156, clBlue));
         QCOMPARE(p->Canvas.Pixel(180, 30), clBlue);
         QVERIFY(p->PaintBox2->Visible() && p->PaintBox3->Visible());
         QCOMPARE(p->Canvas.Pixel(120, 340), clYellow);
-        verifyBody(p, 180, 340, clBlue);
-        verifyBody(p, 160, 340, clRed);
+        QVERIFY(hasBody(p, 180, 340, clBlue));
+        QVERIFY(hasBody(p, 160, 340, clRed));
         QCOMPARE(p->Canvas.Pixel(420, 340), clBlue);
-        verifyBody(p, 400, 340, clRed);
-        verifyBody(p, 360, 340, clYellow);
-        verifyShown({ p->Memo2, p->Button2 });
+        QVERIFY(hasBody(p, 400, 340, clRed));
+        QVERIFY(hasBody(p, 360, 340, clYellow));
+        QVERIFY(allShown({ p->Memo2, p->Button2 }));
         QVERIFY(p->Button3->Visible() && !p->Button3->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
         QCOMPARE(p->focusedControl(), p->Button2);
@@ -568,20 +537,20 @@ private slots:
         QVERIFY(!p->Button2->Enabled());
         QVERIFY(!p->ButtonAide->Enabled());
         QCOMPARE(p->focusedControl(), p->Button3);
-        tick(p->Timer2, 11);
-        verifyBody(p, 172, 311, clBlue);
-        verifyBody(p, 147, 311, clRed);
+        Fire(p->Timer2, 11);
+        QVERIFY(hasBody(p, 172, 311, clBlue));
+        QVERIFY(hasBody(p, 147, 311, clRed));
         QCOMPARE(p->Canvas.Pixel(420, 340), clBlue);
-        verifyBody(p, 368, 369, clYellow);
-        verifyBody(p, 395, 340, clRed);
-        verifyNoBody(p, 400, 340, clRed);
-        verifyBody(p, 53, 62, clBlue); // the top picture is left alone
+        QVERIFY(hasBody(p, 368, 369, clYellow));
+        QVERIFY(hasBody(p, 395, 340, clRed));
+        QVERIFY(hasNoBody(p, 400, 340, clRed));
+        QVERIFY(hasBody(p, 53, 62, clBlue)); // the top picture is left alone
 
         p->Button3->press();
         QVERIFY(!p->Timer2->Enabled());
         QVERIFY(!p->Button3->Enabled() && !p->Button2->Enabled());
         QVERIFY(p->ButtonAide->Enabled());
-        verifyShown({ p->Memo3 });
+        QVERIFY(allShown({ p->Memo3 }));
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
     }
@@ -605,13 +574,14 @@ private slots:
         QFETCH(QPoint, earthAtLastTick);
         QFETCH(QPoint, earthAtStart);
         TTimer* timer = start(animation);
+        QVERIFY(timer);
         TForm* p = pageOf(animation);
-        tick(timer, 30000);
+        Fire(timer, 30000);
         QVERIFY(timer->Enabled());
-        verifyBody(p, earthAtLastTick.x(), earthAtLastTick.y(), clBlue);
-        tick(timer);
-        verifyBody(p, earthAtStart.x(), earthAtStart.y(), clBlue);
-        verifyNoBody(p, earthAtLastTick.x(), earthAtLastTick.y(), clBlue);
+        QVERIFY(hasBody(p, earthAtLastTick.x(), earthAtLastTick.y(), clBlue));
+        Fire(timer);
+        QVERIFY(hasBody(p, earthAtStart.x(), earthAtStart.y(), clBlue));
+        QVERIFY(hasNoBody(p, earthAtLastTick.x(), earthAtLastTick.y(), clBlue));
     }
 
     // Leaving in the middle of an animation: its timer goes on on the hidden page, where a
@@ -635,29 +605,30 @@ private slots:
         QFETCH(TAnimation, animation);
         QFETCH(bool, endsWhileAway);
         TTimer* timer = start(animation);
+        QVERIFY(timer);
         TModulePage* p = pageOf(animation);
-        tick(timer, 3);
+        Fire(timer, 3);
         QVERIFY(!p->ButtonAide->Enabled());
         p->ButtonMenu->press();
-        QCOMPARE(shownPage(), FormMenu);
+        QCOMPARE(ShownPage(), FormMenu);
         QVERIFY(timer->Enabled());
-        tick(timer, 5);
+        Fire(timer, 5);
 
         if (endsWhileAway) {
-            QVERIFY(runOut(timer) > 0);
+            QVERIFY(RunToEnd(timer) > 0);
             QCOMPARE(p->focusedControl(), nullptr);
-            QCOMPARE(shownPage(), FormMenu);
+            QCOMPARE(ShownPage(), FormMenu);
             QVERIFY(p->ButtonAide->Enabled());
             switch (animation) {
             case Plan4Stage0:
-                verifyShown({ FormPlan4->Memo1, FormPlan4->RadioGroup1 });
+                QVERIFY(allShown({ FormPlan4->Memo1, FormPlan4->RadioGroup1 }));
                 break;
             case Plan6Stage1:
-                verifyShown({ FormPlan6->Memo6 });
+                QVERIFY(allShown({ FormPlan6->Memo6 }));
                 QVERIFY(FormPlan6->ButtonSuite->Enabled());
                 break;
             case Plan7First:
-                verifyShown({ FormPlan7->Memo2, FormPlan7->Button2 });
+                QVERIFY(allShown({ FormPlan7->Memo2, FormPlan7->Button2 }));
                 QVERIFY(FormPlan7->PaintBox2->Visible() && FormPlan7->PaintBox3->Visible());
                 break;
             default:
@@ -666,7 +637,7 @@ private slots:
         }
 
         // Back on the page.
-        open(p);
+        QVERIFY(OpenFromMenu(p));
         QVERIFY(p->ButtonAide->Enabled());
         QVERIFY(!p->ButtonSuite->Enabled());
         for (TTimer* t : p->findChildren<TTimer*>())
@@ -676,12 +647,12 @@ private slots:
             QCOMPARE(p->focusedControl(), FormPlan3->Button2);
             QVERIFY(!FormPlan3->Button1->Enabled());
             QVERIFY(FormPlan3->Label2->Visible());
-            verifyBody(p, 50, 380, clRed);
+            QVERIFY(hasBody(p, 50, 380, clRed));
             break;
         case Plan4Stage0:
             QCOMPARE(p->focusedControl(), FormPlan4->RadioGroup1);
             QCOMPARE(FormPlan4->RadioGroup1->itemIndex(), -1);
-            verifyConcealed({ FormPlan4->Memo1, FormPlan4->Memo5, FormPlan4->Button1 });
+            QVERIFY(allConcealed({ FormPlan4->Memo1, FormPlan4->Memo5, FormPlan4->Button1 }));
             // The first question is asked again, at opposition.
             FormPlan4->RadioGroup1->choose(2);
             QCOMPARE(FormPlan4->Memo5->line(0), QStringLiteral("C'est exact."));
@@ -689,22 +660,22 @@ private slots:
         case Plan5Free:
             QCOMPARE(p->focusedControl(), FormPlan5->Button1);
             QVERIFY(!FormPlan5->Button2->Enabled());
-            verifyBody(p, 650, 260, clRed);
+            QVERIFY(hasBody(p, 650, 260, clRed));
             break;
         case Plan6Free:
         case Plan6Stage0:
         case Plan6Stage1:
             QCOMPARE(p->focusedControl(), FormPlan6->Button3);
             QVERIFY(FormPlan6->Label3->Visible());
-            verifyConcealed({ FormPlan6->Memo1, FormPlan6->RadioGroup1, FormPlan6->Button2, FormPlan6->Memo6 });
-            verifyBody(p, 160, 100, clBlue);
+            QVERIFY(allConcealed({ FormPlan6->Memo1, FormPlan6->RadioGroup1, FormPlan6->Button2, FormPlan6->Memo6 }));
+            QVERIFY(hasBody(p, 160, 100, clBlue));
             break;
         case Plan7First:
         case Plan7EarthFixed:
             QCOMPARE(p->focusedControl(), FormPlan7->Button1);
-            verifyConcealed({ FormPlan7->Memo2, FormPlan7->Button2, FormPlan7->Button3 });
+            QVERIFY(allConcealed({ FormPlan7->Memo2, FormPlan7->Button2, FormPlan7->Button3 }));
             QVERIFY(!FormPlan7->PaintBox2->Visible());
-            verifyBody(p, 84, 63, clRed);
+            QVERIFY(hasBody(p, 84, 63, clRed));
             break;
         }
     }

@@ -19,16 +19,6 @@ Q_DECLARE_METATYPE(TColor)
 
 namespace {
 
-TForm* shownPage()
-{
-    for (TForm* p : Application->forms())
-        if (p != FormAide && p->Visible())
-            return p;
-    return nullptr;
-}
-
-QString colourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
-
 TColor pixel(QPoint p) { return FormPlan9->Canvas.Pixel(p.x(), p.y()); }
 
 int count(const QRect& area, TColor colour)
@@ -58,10 +48,10 @@ class TestPlan89 : public QObject {
 
     TFormPlan9* openPlan9()
     {
-        GoForward(shownPage(), FormPlan8);
+        GoForward(ShownPage(), FormPlan8);
         FormPlan8->ButtonSuite->press();
         TFormPlan9* p = FormPlan9;
-        if (shownPage() != p)
+        if (ShownPage() != p)
             return nullptr;
         p->flushRepaint();
         return p;
@@ -69,8 +59,7 @@ class TestPlan89 : public QObject {
 
     void runEpicycle(int ticks)
     {
-        for (int i = 0; i < ticks; ++i)
-            FormPlan9->Timer1->fire();
+        Fire(FormPlan9->Timer1, ticks);
         FormPlan9->flushRepaint();
     }
 
@@ -90,17 +79,17 @@ private slots:
 
     void textPageLeadsOn()
     {
-        GoForward(shownPage(), FormPlan8);
+        GoForward(ShownPage(), FormPlan8);
         TFormPlan8* p = FormPlan8;
         QVERIFY(p->ButtonPreced->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
         QCOMPARE(p->Memo1->lineCount(), 24);
         p->ButtonSuite->press();
-        QCOMPARE(shownPage(), FormPlan9);
+        QCOMPARE(ShownPage(), FormPlan9);
         // Back from page 9: PRECEDENT is locked, SUIVANT still open and focused.
         FormPlan9->ButtonPreced->press();
-        QCOMPARE(shownPage(), p);
+        QCOMPARE(ShownPage(), p);
         QVERIFY(!p->ButtonPreced->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
@@ -143,7 +132,7 @@ private slots:
         QFETCH(QPoint, where);
         QFETCH(TColor, colour);
         QVERIFY(openPlan9());
-        QCOMPARE(colourName(pixel(where)), colourName(colour));
+        QCOMPARE(ColourName(pixel(where)), ColourName(colour));
     }
 
     void debutRunsTheEpicycle()
@@ -208,17 +197,13 @@ private slots:
         TFormPlan9* p = finishedPlan9();
         QVERIFY(p);
         p->Button1->press();
-        for (int i = 0; i < 100; ++i)
-            p->Timer2->fire();
+        Fire(p->Timer2, 100);
         p->Button2->press();
         const int red = count(Deferent, clRed);
         const int mars = count(Paths, clRed);
         QVERIFY(mars > 50);
         p->ButtonAide->press();
-        QVERIFY(FormAide->Visible());
-        FormAide->pageWindow()->close();
-        QCoreApplication::processEvents();
-        p->flushRepaint();
+        QVERIFY(CloseHelp(p));
         QCOMPARE(count(Deferent, clRed), red);
         QCOMPARE(count(Paths, clRed), mars);
         // A repaint shows the start picture again and only the Earth in the second drawing.
@@ -265,14 +250,13 @@ private slots:
             // The previous path is gone; the fixed Earth stands alone.
             QCOMPARE(count(Paths, clRed) + count(Paths, clGreen), 0);
             QCOMPARE(pixel(FixedEarth), clBlue);
-            for (int i = 0; i < ticks; ++i)
-                timer->fire();
+            Fire(timer, ticks);
             // The first tick is at the start point: the curve begins there, and each tick
             // goes on from where the previous one ended.
             if (ticks == 1)
                 QCOMPARE(p->Canvas.PenPos(), start);
             else
-                QCOMPARE(colourName(pixel(start)), colourName(colour));
+                QCOMPARE(ColourName(pixel(start)), ColourName(colour));
             const int drawn = count(Paths, colour);
             QVERIFY(ticks == 1 || drawn > ticks / 10);
             QCOMPARE(count(Paths, mars ? clGreen : clRed), 0);
@@ -302,8 +286,7 @@ private slots:
         TTimer* timer = mars ? p->Timer2 : p->Timer3;
         const QPoint start = mars ? QPoint(615, 205) : QPoint(555, 205);
         (mars ? p->Button1 : p->Button3)->press();
-        for (int i = 0; i < 30000; ++i)
-            timer->fire();
+        Fire(timer, 30000);
         QVERIFY(p->Canvas.PenPos() != start);
         // Tick 30000 is tick 0 again: one straight line back to the start point.
         timer->fire();
@@ -364,8 +347,7 @@ private slots:
             p = finishedPlan9();
             QVERIFY(p);
             p->Button1->press();
-            for (int i = 0; i < 50; ++i)
-                p->Timer2->fire();
+            Fire(p->Timer2, 50);
         } else {
             p = openPlan9();
             QVERIFY(p);
@@ -374,7 +356,7 @@ private slots:
         }
         QVERIFY(!p->ButtonAide->Enabled());
         NavButtonOf(p, qPrintable(leaveBy))->press();
-        TForm* there = shownPage();
+        TForm* there = ShownPage();
         QVERIFY(there != p);
         QWidget* focusThere = TPageWindow::course()->focusWidget();
         if (finishHidden) {
@@ -386,7 +368,7 @@ private slots:
             QVERIFY(p->Label2->Visible() && p->Button1->Enabled() && p->Button3->Enabled());
             QVERIFY(p->PaintBox2->Visible());
             QVERIFY(p->ButtonAide->Enabled());
-            QCOMPARE(shownPage(), there);
+            QCOMPARE(ShownPage(), there);
             QCOMPARE(TPageWindow::course()->focusWidget(), focusThere);
         } else {
             p->Timer1->fire();

@@ -315,8 +315,7 @@ private slots:
                 || (stage == 3 && t == FormSol4->Timer3) || (stage == 5 && t == FormSol4->Timer5)
                 || (stage == 2 && t == FormSol4->Timer2);
             if (stopHere) {
-                for (int i = 0; i < 5; ++i)
-                    t->fire();
+                Fire(t, 5);
                 running = t;
                 break;
             }
@@ -760,8 +759,7 @@ private slots:
         const auto firstSky = pixelsOtherThan(FormSol6, Band6, clNavy);
         QVERIFY(open(FormSol6));
         FormSol6->ButtonSuite1->press();
-        for (int i = 0; i < 5; ++i)
-            FormSol6->Timer1->fire();
+        Fire(FormSol6->Timer1, 5);
         if (stage >= 2)
             RunToEnd(FormSol6->Timer1);
         if (stage >= 3) {

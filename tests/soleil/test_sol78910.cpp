@@ -333,8 +333,7 @@ private slots:
         QVERIFY(OpenAsNext(FormSol7));
         TFormSol7* p = FormSol7;
         p->ButtonSuite1->press();
-        for (int i = 0; i < ticks; ++i)
-            p->Timer1->fire();
+        Fire(p->Timer1, ticks);
         if (answered) {
             p->RadioGroup1->choose(0);
             QVERIFY(answer(p->Edit1, QStringLiteral("cliptique")));
@@ -598,8 +597,7 @@ private slots:
         (way == QLatin1String("MENU") ? p->ButtonMenu : p->ButtonPreced)->press();
         QVERIFY(!p->Visible());
         // The sky goes on turning on the hidden page, drawing nothing the pupil sees.
-        for (int i = 0; i < 200; ++i)
-            p->Timer1->fire();
+        Fire(p->Timer1, 200);
         QVERIFY(p->Timer1->Enabled());
         QVERIFY(ShownPage() != p);
 
@@ -730,8 +728,7 @@ private slots:
         TFormSol7* p7 = FormSol7;
         QVERIFY(key(Qt::Key_Return));
         QVERIFY(p7->Timer1->Enabled());
-        for (int i = 0; i < 47; ++i)
-            p7->Timer1->fire();
+        Fire(p7->Timer1, 47);
         QVERIFY(key(Qt::Key_Space)); // "oui"
         QCOMPARE(p7->focusedControl(), p7->Edit1);
         QVERIFY(type(QStringLiteral("l'ecliptique")));

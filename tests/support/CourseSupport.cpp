@@ -105,12 +105,18 @@ void PressAt(TForm* page, QPoint pagePixel)
     page->flushRepaint();
 }
 
-bool CloseHelp()
+bool CloseHelp(TForm* under)
 {
     if (!FormAide->Visible())
         return false;
     FormAide->pageWindow()->close();
-    return !FormAide->Visible();
+    if (FormAide->Visible())
+        return false;
+    if (under) {
+        QCoreApplication::processEvents();
+        under->flushRepaint();
+    }
+    return true;
 }
 
 void Fire(TTimer* timer, int n)

@@ -54,8 +54,9 @@ void TypeAnswer(TEdit* box, const QString& text);
 void PressAt(TForm* page, QPoint pagePixel);
 
 // Closes the help window as the click on its close box does; false unless it was open and
-// is closed now.
-[[nodiscard]] bool CloseHelp();
+// is closed now. Given the page under it, the events the closing posts are delivered and the
+// page is painted again.
+[[nodiscard]] bool CloseHelp(TForm* under = nullptr);
 
 // -- Timers -------------------------------------------------------------------------------
 
