@@ -5,10 +5,17 @@
 // own drawing did, so that what a page draws next comes out the same.
 
 #include "forms/Canvas.h"
+#include "forms/RunTime.h"
 
 #include <QPoint>
 
 #include <initializer_list>
+
+// The Earth's orbit, the same on every Sun-centred picture of the module, and its turn per tick.
+inline constexpr int RayonTerre = 60;
+inline constexpr Extended VitesseTerre = 0.05L;
+// A free run has no end of its own; its tick count starts again after 50 minutes.
+inline constexpr int TempsMax = 30000;
 
 // The corners of a picture's sky, as Rectangle takes them (right and bottom excluded).
 struct Cadre {

@@ -45,14 +45,10 @@ const QStringList Memo3Lines {
     QStringLiteral("Nous reviendrons sur ces mouvements dans les fiches suivantes."),
 };
 
-// The Sun-centred picture: the Sun's place and the radii of the two orbits.
+// The Sun-centred picture: the Sun's place and the radius of the planet's orbit.
 constexpr int SoleilX = 150;
 constexpr int SoleilY = 380;
-constexpr int RayonTerre = 60;
 constexpr int RayonPlanete = 100;
-constexpr Extended VitesseTerre = 0.05L;
-// The animation has no end of its own; its tick count starts again after 50 minutes.
-constexpr int TempsMax = 30000;
 
 int Temps = 0;
 Extended VitesseP = 0.02705L;

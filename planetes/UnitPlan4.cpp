@@ -65,9 +65,7 @@ constexpr int ReponseConfiguration = 0;
 
 constexpr int SoleilX = 150;
 constexpr int SoleilY = 120;
-constexpr int RayonTerre = 60;
 constexpr int RayonPlanete = 100;
-constexpr Extended VitesseTerre = 0.05L;
 
 int Etape = 0;
 int Temps = 0;

@@ -28,10 +28,7 @@ constexpr int SoleilX = 160;
 constexpr int SoleilY = 260;
 constexpr int FixeX = 610;
 constexpr int FixeY = 260;
-constexpr int RayonTerre = 60;
 constexpr int RayonPlanete = 100;
-constexpr Extended VitesseTerre = 0.05L;
-constexpr int TempsMax = 30000;
 
 int Temps = 0;
 Extended VitesseP = 0.02705L;

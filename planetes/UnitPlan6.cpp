@@ -52,11 +52,8 @@ constexpr int ReponseElongation = 0;
 
 constexpr int SoleilX = 100;
 constexpr int SoleilY = 100;
-constexpr int RayonTerre = 60;
 constexpr int RayonPlanete = 40;
-constexpr Extended VitesseTerre = 0.05L;
 constexpr Extended VitessePlanete = 0.081L;
-constexpr int TempsMax = 30000;
 
 int Temps = 0;
 int Temps2 = 0;

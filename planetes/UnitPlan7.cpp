@@ -47,14 +47,11 @@ constexpr int SoleilX = 120;
 constexpr int SoleilY = 340;
 constexpr int FixeX = 420;
 constexpr int FixeY = 340;
-constexpr int RayonTerre = 60;
 constexpr int RayonPlanete = 40;
-constexpr Extended VitesseTerre = 0.05L;
 // The first animation runs from superior conjunction until t = 175 has been drawn: greatest
 // elongation in the evening.
 constexpr int TempsDepart = 103;
 constexpr int TempsFin = 176;
-constexpr int TempsMax = 30000;
 
 int Temps = TempsDepart;
 int Temps2 = 0;
