@@ -150,12 +150,7 @@ void TFormLune5::FormShow()
 void TFormLune5::PaintBox1Paint()
 {
     // The sky's outline keeps whatever pen the last drawing left; the orbit is a white line.
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 320, 240);
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clWhite);
-    Canvas.Ellipse(90, 40, 290, 200);
+    Fond(Canvas);
     Rayon();
     Terre(Canvas);
     Canvas.Brush.setColor(clWhite);

@@ -2,6 +2,7 @@
 #include "lune/UnitLune8.h"
 
 #include "shell/Course.h"
+#include "lune/Ombres.h"
 #include "lune/UnitLune7.h"
 #include "lune/UnitLune9.h"
 
@@ -69,22 +70,8 @@ void TFormLune8::FormShow()
 
 void TFormLune8::Rayons()
 {
-    // The sky's outline keeps whatever pen the last drawing left.
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 350, 250);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(180, 120, 220, 160);
-    Canvas.Brush.setColor(clWhite);
-    Canvas.Ellipse(220, 170, 240, 190);
-    // The Sun's disc stands half outside the page: its right half is drawn, the page edge
-    // closes it on the left, and the fill takes the sky enclosed.
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clYellow);
-    Canvas.Arc(-40, 90, 40, 190, 0, 190, 0, 90);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.FloodFill(20, 140, clAqua, fsSurface);
+    // The Moon stands below the cone, whose edges run to the page's right edge.
+    CielEclipse(Canvas, { 220, 170, 240, 190 });
     Canvas.MoveTo(1, 90);
     Canvas.LineTo(349, 143);
     Canvas.MoveTo(1, 190);
@@ -93,11 +80,7 @@ void TFormLune8::Rayons()
 
 void TFormLune8::Nuit()
 {
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Brush.setColor(clBlack);
-    Canvas.MoveTo(200, 120);
-    Canvas.LineTo(200, 160);
-    Canvas.FloodFill(210, 140, clBlue, fsSurface);
+    NuitTerre(Canvas);
 }
 
 void TFormLune8::PaintBox1Paint()

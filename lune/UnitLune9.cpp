@@ -1,6 +1,7 @@
 // Lune, page 9 of 9: the pupil reads how the Moon's shadow makes a solar eclipse and what the true scale is; the Moon module ends here.
 #include "lune/UnitLune9.h"
 
+#include "lune/Ombres.h"
 #include "lune/UnitLune8.h"
 
 TFormLune9* FormLune9 = nullptr;
@@ -58,21 +59,7 @@ void TFormLune9::FormShow()
 
 void TFormLune9::PaintBox1Paint()
 {
-    // The sky's outline keeps whatever pen the last drawing left.
-    Canvas.Brush.setStyle(bsSolid);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 350, 250);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(180, 120, 220, 160);
-    Canvas.Brush.setColor(clWhite);
-    Canvas.Ellipse(139, 129, 161, 151);
-    // The Sun's right half, closed on the left by the page edge.
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Pen.setColor(clYellow);
-    Canvas.Arc(-40, 90, 40, 190, 0, 190, 0, 90);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.FloodFill(20, 140, clAqua, fsSurface);
+    CielEclipse(Canvas, { 139, 129, 161, 151 });
     // The cone's edges touch the Moon's top and bottom and end on the Earth's left edge.
     Canvas.MoveTo(1, 90);
     Canvas.LineTo(181, 136);
@@ -80,11 +67,8 @@ void TFormLune9::PaintBox1Paint()
     Canvas.LineTo(181, 142);
     Canvas.Brush.setColor(clGray);
     Canvas.FloodFill(170, 140, clAqua, fsSurface);
-    Canvas.Pen.setColor(clBlack);
-    Canvas.Brush.setColor(clBlack);
-    Canvas.MoveTo(200, 120);
-    Canvas.LineTo(200, 160);
-    Canvas.FloodFill(210, 140, clBlue, fsSurface);
+    NuitTerre(Canvas);
+    // The Moon's night half, its right half here too.
     Canvas.MoveTo(150, 129);
     Canvas.LineTo(150, 151);
     Canvas.FloodFill(155, 140, clWhite, fsSurface);
