@@ -36,6 +36,41 @@ const QStringList Memo2Lines {
     QString(),
 };
 
+// Both pictures show the Earth's orbit in red about the Sun, the same ellipse on each but 250
+// pixels lower on the second. The sky's outline keeps whatever pen the last drawing left; the
+// pen is left solid black for the sight lines.
+void Orbite(TCanvas& c, int x1, int y1, int x2, int y2, int dy)
+{
+    c.Pen.setStyle(psSolid);
+    c.Brush.setColor(clAqua);
+    c.Rectangle(x1, y1, x2, y2);
+    c.Pen.setColor(clRed);
+    c.Ellipse(20, 75 + dy, 180, 225 + dy);
+    c.Pen.setColor(clBlack);
+}
+
+// A sight line from `de` to `pointe`, and its head: one stroke back to `gauche`, one to `droite`.
+void Fleche(TCanvas& c, QPoint de, QPoint pointe, QPoint gauche, QPoint droite)
+{
+    c.MoveTo(de.x(), de.y());
+    c.LineTo(pointe.x(), pointe.y());
+    c.LineTo(gauche.x(), gauche.y());
+    c.MoveTo(pointe.x(), pointe.y());
+    c.LineTo(droite.x(), droite.y());
+}
+
+// The Sun at the orbit's centre and the Earth at two places on it, the small blue discs whose
+// boxes start at `terre1` and `terre2`, all without outline. The pen is left clear.
+void Astres(TCanvas& c, int dy, QPoint terre1, QPoint terre2)
+{
+    c.Pen.setStyle(psClear);
+    c.Brush.setColor(clYellow);
+    c.Ellipse(95, 145 + dy, 105, 155 + dy);
+    c.Brush.setColor(clBlue);
+    for (const QPoint t : { terre1, terre2 })
+        c.Ellipse(t.x(), t.y(), t.x() + 6, t.y() + 6);
+}
+
 } // namespace
 
 TFormSol10::TFormSol10()
@@ -91,60 +126,24 @@ void TFormSol10::FormShow()
 
 void TFormSol10::PaintBox1Paint()
 {
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 0, 200, 250);
-    Canvas.Pen.setColor(clRed);
-    Canvas.Ellipse(20, 75, 180, 225);
-    Canvas.Pen.setColor(clBlack);
+    Orbite(Canvas, 0, 0, 200, 250, 0);
     // From T1 towards A, with its head.
-    Canvas.MoveTo(63, 219);
-    Canvas.LineTo(154, 50);
-    Canvas.LineTo(150, 52);
-    Canvas.MoveTo(154, 50);
-    Canvas.LineTo(155, 55);
+    Fleche(Canvas, { 63, 219 }, { 154, 50 }, { 150, 52 }, { 155, 55 });
     // From T2 towards B.
-    Canvas.MoveTo(153, 203);
-    Canvas.LineTo(20, 70);
-    Canvas.LineTo(25, 72);
-    Canvas.MoveTo(20, 70);
-    Canvas.LineTo(22, 75);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(95, 145, 105, 155);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(62, 214, 68, 220);
-    Canvas.Ellipse(152, 202, 158, 208);
+    Fleche(Canvas, { 153, 203 }, { 20, 70 }, { 25, 72 }, { 22, 75 });
+    Astres(Canvas, 0, { 62, 214 }, { 152, 202 });
 }
 
 void TFormSol10::PaintBox2Paint()
 {
-    Canvas.Pen.setStyle(psSolid);
-    Canvas.Brush.setColor(clAqua);
-    Canvas.Rectangle(0, 300, 200, 500);
-    Canvas.Pen.setColor(clRed);
-    Canvas.Ellipse(20, 325, 180, 475);
-    Canvas.Pen.setColor(clBlack);
+    Orbite(Canvas, 0, 300, 200, 500, 250);
     // The Sun's direction seen from position 1, then from position 2 a sidereal day later.
-    Canvas.MoveTo(99, 472);
-    Canvas.LineTo(99, 460);
-    Canvas.LineTo(97, 463);
-    Canvas.MoveTo(99, 460);
-    Canvas.LineTo(101, 463);
-    Canvas.MoveTo(112, 471);
-    Canvas.LineTo(112, 459);
-    Canvas.LineTo(110, 462);
-    Canvas.MoveTo(112, 459);
-    Canvas.LineTo(114, 462);
+    Fleche(Canvas, { 99, 472 }, { 99, 460 }, { 97, 463 }, { 101, 463 });
+    Fleche(Canvas, { 112, 471 }, { 112, 459 }, { 110, 462 }, { 114, 462 });
     Canvas.Pen.setStyle(psDot);
     Canvas.MoveTo(110, 471);
     Canvas.LineTo(100, 400);
-    Canvas.Pen.setStyle(psClear);
-    Canvas.Brush.setColor(clYellow);
-    Canvas.Ellipse(95, 395, 105, 405);
-    Canvas.Brush.setColor(clBlue);
-    Canvas.Ellipse(97, 472, 103, 478);
-    Canvas.Ellipse(110, 471, 116, 477);
+    Astres(Canvas, 250, { 97, 472 }, { 110, 471 });
 }
 
 void TFormSol10::ButtonSuite1Click()
