@@ -216,12 +216,7 @@ void TFormSol5::Edit2KeyDown(int key)
         LabelRep->SetVisible(true);
         Fin();
     } else {
-        Reessai2 = true;
-        Valide = true;
-        LabelRep->setCaption(Recommence);
-        LabelRep->SetVisible(true);
-        Edit2->setText(QString());
-        Edit2->SetFocus();
+        Recommencer(Edit2, Reessai2);
     }
 }
 
@@ -240,13 +235,18 @@ void TFormSol5::Edit3KeyDown(int key)
         LabelRep->setCaption(QStringLiteral("NON"));
         Fin();
     } else {
-        Reessai3 = true;
-        Valide = true;
-        LabelRep->setCaption(Recommence);
-        LabelRep->SetVisible(true);
-        Edit3->setText(QString());
-        Edit3->SetFocus();
+        Recommencer(Edit3, Reessai3);
     }
+}
+
+void TFormSol5::Recommencer(TEdit* edit, bool& reessai)
+{
+    reessai = true;
+    Valide = true;
+    LabelRep->setCaption(Recommence);
+    LabelRep->SetVisible(true);
+    edit->setText(QString());
+    edit->SetFocus();
 }
 
 void TFormSol5::Fin()

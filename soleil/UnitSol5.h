@@ -32,6 +32,8 @@ public:
     void Question(int v);
     // Asks for the setting time: the example, the question and the hours box.
     void Suite();
+    // A first wrong hour or minutes: "Recommence", and the box emptied for the second try.
+    void Recommencer(TEdit* edit, bool& reessai);
     // Ends the problem with the answer explained.
     void Fin();
 };

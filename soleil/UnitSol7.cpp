@@ -177,16 +177,22 @@ void TFormSol7::Timer1Timer()
 
 void TFormSol7::RadioGroup1Click()
 {
-    RadioGroup1->SetEnabled(false);
-    if (RadioGroup1->itemIndex() != 0) {
-        Memo3->setLine(0, Ecliptique);
-        Suite();
+    if (SaisLeNom(RadioGroup1, Label4, Edit1))
         return;
-    }
-    Label4->SetVisible(true);
-    Reveal({ Edit1 });
-    Edit1->SetFocus();
+    Memo3->setLine(0, Ecliptique);
+    Suite();
+}
+
+bool TFormSol7::SaisLeNom(TRadioGroup* question, TLabel* label, TEdit* edit)
+{
+    question->SetEnabled(false);
+    if (question->itemIndex() != 0)
+        return false;
+    label->SetVisible(true);
+    Reveal({ edit });
+    edit->SetFocus();
     ButtonAide->SetEnabled(false);
+    return true;
 }
 
 void TFormSol7::Edit1KeyDown(int key)
@@ -232,16 +238,10 @@ void TFormSol7::Edit2KeyDown(int key)
 
 void TFormSol7::RadioGroup2Click()
 {
-    RadioGroup2->SetEnabled(false);
-    if (RadioGroup2->itemIndex() != 0) {
-        Memo5->setLine(0, QStringLiteral("Leur ensemble est le ZODIAQUE."));
-        Suite2();
+    if (SaisLeNom(RadioGroup2, Label5, Edit3))
         return;
-    }
-    Label5->SetVisible(true);
-    Reveal({ Edit3 });
-    Edit3->SetFocus();
-    ButtonAide->SetEnabled(false);
+    Memo5->setLine(0, QStringLiteral("Leur ensemble est le ZODIAQUE."));
+    Suite2();
 }
 
 void TFormSol7::Edit3KeyDown(int key)

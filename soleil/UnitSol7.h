@@ -39,6 +39,9 @@ public:
     void RadioGroup2Click();
     void Edit3KeyDown(int key);
 
+    // "Sais-tu ... ?" answered: after "oui" the name's box is shown with its label, AIDE locked
+    // until it is typed, and true is returned; after "non" false, and the page gives the name.
+    bool SaisLeNom(TRadioGroup* question, TLabel* label, TEdit* edit);
     // After the name of the circle: the question on the constellations.
     void Suite();
     // After the name of their set: the page is done.
