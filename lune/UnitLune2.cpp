@@ -312,27 +312,39 @@ void TFormLune2::Corrige(TEdit* edit, const QString& lead, const QString& nom, c
     edit->setText(texte);
 }
 
+bool TFormLune2::NommePhase(TEdit* edit, bool& reessai, const TNomPhase& phase)
+{
+    Memo4->setFontColor(clBlack);
+    const QString t = Answer(edit->text());
+    if (Has(t, phase.juste) && Has(t, phase.mot)) {
+        Memo4->setLine(0, BienSur);
+    } else if (!(Has(t, phase.confondu) && Has(t, phase.mot))) {
+        Corrige(edit, Plaisantes, phase.nom, phase.texte);
+        ++Erreurs;
+    } else if (!reessai) {
+        Memo4->setLine(0, Confonds);
+        edit->setText(QString());
+        edit->SetFocus();
+        reessai = true;
+        return false;
+    } else {
+        Corrige(edit, Non, phase.nom, phase.texte);
+        ++Erreurs;
+    }
+    return true;
+}
+
 void TFormLune2::Edit1KeyDown(int key)
 {
     if (key != KeyReturn)
         return;
-    Memo4->setFontColor(clBlack);
-    const QString t = Answer(Edit1->text());
-    if (Has(t, QStringLiteral("PLEIN")) && Has(t, QStringLiteral("LUNE"))) {
-        Memo4->setLine(0, BienSur);
-    } else if (!(Has(t, QStringLiteral("NOUVE")) && Has(t, QStringLiteral("LUNE")))) {
-        Corrige(Edit1, Plaisantes, QStringLiteral(" PLEINE LUNE"), QStringLiteral("Pleine lune"));
-        ++Erreurs;
-    } else if (!Reessai1) {
-        Memo4->setLine(0, Confonds);
-        Edit1->setText(QString());
-        Edit1->SetFocus();
-        Reessai1 = true;
+    if (!NommePhase(Edit1, Reessai1,
+            { .juste = QStringLiteral("PLEIN"),
+                .confondu = QStringLiteral("NOUVE"),
+                .mot = QStringLiteral("LUNE"),
+                .nom = QStringLiteral(" PLEINE LUNE"),
+                .texte = QStringLiteral("Pleine lune") }))
         return;
-    } else {
-        Corrige(Edit1, Non, QStringLiteral(" PLEINE LUNE"), QStringLiteral("Pleine lune"));
-        ++Erreurs;
-    }
     Edit1->SetEnabled(false);
     Edit2->SetEnabled(true);
     Edit2->SetFocus();
@@ -342,23 +354,13 @@ void TFormLune2::Edit2KeyDown(int key)
 {
     if (key != KeyReturn)
         return;
-    Memo4->setFontColor(clBlack);
-    const QString t = Answer(Edit2->text());
-    if (Has(t, QStringLiteral("DERNIER")) && Has(t, QStringLiteral("QUART"))) {
-        Memo4->setLine(0, BienSur);
-    } else if (!(Has(t, QStringLiteral("PREMIER")) && Has(t, QStringLiteral("QUART")))) {
-        Corrige(Edit2, Plaisantes, QStringLiteral(" DERNIER QUARTIER"), QStringLiteral("Dernier quartier"));
-        ++Erreurs;
-    } else if (!Reessai2) {
-        Memo4->setLine(0, Confonds);
-        Edit2->setText(QString());
-        Edit2->SetFocus();
-        Reessai2 = true;
+    if (!NommePhase(Edit2, Reessai2,
+            { .juste = QStringLiteral("DERNIER"),
+                .confondu = QStringLiteral("PREMIER"),
+                .mot = QStringLiteral("QUART"),
+                .nom = QStringLiteral(" DERNIER QUARTIER"),
+                .texte = QStringLiteral("Dernier quartier") }))
         return;
-    } else {
-        Corrige(Edit2, Non, QStringLiteral(" DERNIER QUARTIER"), QStringLiteral("Dernier quartier"));
-        ++Erreurs;
-    }
     Edit2->SetEnabled(false);
     if (Erreurs >= 2) {
         Fin(2);

@@ -47,6 +47,21 @@ private:
     void Remplir(int x, int y, bool gauche);
     // Writes a correction into the feedback memo and the right name back into the box.
     void Corrige(TEdit* edit, const QString& lead, const QString& nom, const QString& texte);
+
+    // A phase named in a box that gives one more try: the words of its right name (juste and
+    // mot), those of the phase it is taken for (confondu and mot), and the name written back
+    // in a correction.
+    struct TNomPhase {
+        QString juste;
+        QString confondu;
+        QString mot;
+        QString nom;
+        QString texte;
+    };
+    // Reads the phase typed in the box: "Bien sur !", or a correction counted as a fault, and
+    // true; the phase it is taken for, the first time, empties the box for another try and
+    // returns false.
+    bool NommePhase(TEdit* edit, bool& reessai, const TNomPhase& phase);
 };
 
 extern TFormLune2* FormLune2;

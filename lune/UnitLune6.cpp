@@ -239,23 +239,18 @@ void TFormLune6::RadioGroup1Click()
     }
 }
 
-void TFormLune6::Button2Click()
+void TFormLune6::Debut(TButton* bouton)
 {
-    Button2->SetEnabled(false);
+    bouton->SetEnabled(false);
     Pas = 1;
     PasFin = 134;
     ButtonAide->SetEnabled(false);
     Timer1->SetEnabled(true);
 }
 
-void TFormLune6::Button3Click()
-{
-    Button3->SetEnabled(false);
-    Pas = 1;
-    PasFin = 134;
-    ButtonAide->SetEnabled(false);
-    Timer1->SetEnabled(true);
-}
+void TFormLune6::Button2Click() { Debut(Button2); }
+
+void TFormLune6::Button3Click() { Debut(Button3); }
 
 void TFormLune6::Question()
 {

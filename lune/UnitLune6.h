@@ -33,6 +33,9 @@ public:
     void RadioGroup2Click();
     void Button2Click();
     void Button3Click();
+    // A "Début" pressed: the button locked, and the whole animation run again from its start,
+    // AIDE locked until it ends.
+    void Debut(TButton* bouton);
     // Asks for the period of the Moon's rotation.
     void Question();
 };
