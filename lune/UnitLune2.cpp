@@ -334,6 +334,18 @@ bool TFormLune2::NommePhase(TEdit* edit, bool& reessai, const TNomPhase& phase)
     return true;
 }
 
+bool TFormLune2::LitPhase(TEdit* edit, const TNomPhase& phase)
+{
+    Memo4->setFontColor(clBlack);
+    const QString t = Answer(edit->text());
+    if (Has(t, phase.juste) && Has(t, phase.mot)) {
+        Memo4->setLine(0, BienSur);
+        return true;
+    }
+    Corrige(edit, Non, phase.nom, phase.texte);
+    return false;
+}
+
 void TFormLune2::Edit1KeyDown(int key)
 {
     if (key != KeyReturn)
@@ -374,14 +386,12 @@ void TFormLune2::Edit3KeyDown(int key)
 {
     if (key != KeyReturn)
         return;
-    Memo4->setFontColor(clBlack);
-    const QString t = Answer(Edit3->text());
-    if (Has(t, QStringLiteral("NOUVE")) && Has(t, QStringLiteral("LUNE"))) {
-        Memo4->setLine(0, BienSur);
-    } else {
-        Corrige(Edit3, Non, QStringLiteral(" NOUVELLE LUNE"), QStringLiteral("Nouvelle lune"));
+    if (!LitPhase(Edit3,
+            { .juste = QStringLiteral("NOUVE"),
+                .mot = QStringLiteral("LUNE"),
+                .nom = QStringLiteral(" NOUVELLE LUNE"),
+                .texte = QStringLiteral("Nouvelle lune") }))
         ++Erreurs;
-    }
     Edit3->SetEnabled(false);
     if (Erreurs >= 2) {
         Fin(3);
@@ -395,13 +405,12 @@ void TFormLune2::Edit4KeyDown(int key)
 {
     if (key != KeyReturn)
         return;
-    Memo4->setFontColor(clBlack);
-    const QString t = Answer(Edit4->text());
     // The last name ends the page whatever it is, so a correction here is not counted.
-    if (Has(t, QStringLiteral("PREMIER")) && Has(t, QStringLiteral("QUART")))
-        Memo4->setLine(0, BienSur);
-    else
-        Corrige(Edit4, Non, QStringLiteral(" PREMIER QUARTIER"), QStringLiteral("Premier quartier"));
+    LitPhase(Edit4,
+        { .juste = QStringLiteral("PREMIER"),
+            .mot = QStringLiteral("QUART"),
+            .nom = QStringLiteral(" PREMIER QUARTIER"),
+            .texte = QStringLiteral("Premier quartier") });
     Edit4->SetEnabled(false);
     ButtonAide->SetEnabled(true);
     ButtonSuite->SetEnabled(true);

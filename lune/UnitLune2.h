@@ -48,12 +48,12 @@ private:
     // Writes a correction into the feedback memo and the right name back into the box.
     void Corrige(TEdit* edit, const QString& lead, const QString& nom, const QString& texte);
 
-    // A phase named in a box that gives one more try: the words of its right name (juste and
-    // mot), those of the phase it is taken for (confondu and mot), and the name written back
-    // in a correction.
+    // A phase named in a box: the words of its right name (juste and mot), in the boxes that
+    // give one more try those of the phase it is taken for (confondu and mot; left empty in the
+    // others), and the name written back in a correction.
     struct TNomPhase {
         QString juste;
-        QString confondu;
+        QString confondu = {};
         QString mot;
         QString nom;
         QString texte;
@@ -62,6 +62,9 @@ private:
     // true; the phase it is taken for, the first time, empties the box for another try and
     // returns false.
     bool NommePhase(TEdit* edit, bool& reessai, const TNomPhase& phase);
+    // Reads the phase typed in a box that gives no other try: "Bien sur !" and true, or the
+    // correction after "NON !" and false.
+    bool LitPhase(TEdit* edit, const TNomPhase& phase);
 };
 
 extern TFormLune2* FormLune2;
