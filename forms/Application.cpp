@@ -5,8 +5,13 @@
 #include <QProxyStyle>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QTranslator>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 TApplication* Application = nullptr;
 
@@ -46,6 +51,15 @@ public:
 
 TApplication::TApplication(int& argc, char** argv)
 {
+#ifdef __GLIBC__
+    // Page canvases, pictures and back buffers are large blocks that come and go as pages are
+    // shown and hidden and the window changes size: they are kept out of the heap, so that the
+    // memory goes back to the system when they do. (glibc would otherwise raise this threshold
+    // after the first such block is freed, and keep the next ones in a heap that does not
+    // shrink.)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
     if (!qApp)
         app_ = std::make_unique<QApplication>(argc, argv);
     Application = this;
@@ -75,6 +89,9 @@ void TApplication::Initialize()
     QApplication::setDesktopFileName(QStringLiteral("org.velundra.Velundra"));
     // One look on every desktop, so that the pages come out as they were laid out.
     QApplication::setStyle(new TCourseStyle);
+    // The style keeps the pixmaps of its buttons and frames for every size it has drawn; the
+    // window's size changes rarely, so a small cache is enough.
+    QPixmapCache::setCacheLimit(2048);
     // Qt's own texts (the buttons of its dialogs) in French, like the course.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtFrench = new QTranslator(qApp);

@@ -11,6 +11,10 @@
 #include <QShortcut>
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 
 TForm::TForm(const QString& caption, TWindowKind kind)
@@ -71,6 +75,10 @@ void TForm::Hide()
     Canvas.release();
     for (TControl* c : controls_)
         c->releaseCaches();
+#ifdef __GLIBC__
+    // What the page held goes back to the system, not only to the heap.
+    malloc_trim(0);
+#endif
     window_->pageHidden(this);
 }
 

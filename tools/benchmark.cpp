@@ -291,15 +291,33 @@ int main(int argc, char** argv)
         record(QStringLiteral("fill/plain_whole_page"), pixels / median(plains), QStringLiteral("MP/s"));
     }
 
-    // Memory after a long random pupil, beside its value early in the run.
+    // Memory after a long random pupil, beside its value early in the run. The pupil changes
+    // the window's size (a 2560x1440 window alone holds a 15 MB back buffer) and leaves the
+    // course anywhere: each figure is read with the course back as it was measured after
+    // every page, on the menu in an 800x553 window.
+    const auto settled = [&] {
+        for (TForm* f : Application->forms()) {
+            if (f->windowKind() == wkDialog && f->Visible())
+                f->Hide();
+        }
+        for (TForm* f : Application->forms()) {
+            if (f != FormMenu && f->windowKind() == wkCourse && f->Visible())
+                GoToMenu(f);
+        }
+        window->showNormal();
+        window->resize(800, 553);
+        FormMenu->flushRepaint();
+        QCoreApplication::processEvents();
+        return residentMegabytes();
+    };
     if (soak > 0) {
         TMonkey monkey(20261230);
         long early = std::min(soak, 10000L);
         bool ok = monkey.run(early);
-        record(QStringLiteral("memory/soak_after_%1_events").arg(early), residentMegabytes(), QStringLiteral("MB"));
+        record(QStringLiteral("memory/soak_after_%1_events").arg(early), settled(), QStringLiteral("MB"));
         if (ok && soak > early)
             ok = monkey.run(soak - early);
-        record(QStringLiteral("memory/soak_after_%1_events").arg(soak), residentMegabytes(), QStringLiteral("MB"));
+        record(QStringLiteral("memory/soak_after_%1_events").arg(soak), settled(), QStringLiteral("MB"));
         if (!ok)
             std::fprintf(stderr, "the random pupil broke something: %s\n", qPrintable(monkey.failure()));
     }
