@@ -5,12 +5,38 @@
 #include "forms/Application.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace {
+
+// The program's icon, drawn from its picture at the sizes desktops ask for. Drawing it here
+// rather than through QIcon's own loader spares the start-up the scan of every image-format
+// and icon-engine plugin, which costs more than the rest of the menu.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    QSvgRenderer picture(QStringLiteral(":/icons/org.velundra.Velundra.svg"));
+    for (int size : { 32, 64, 256 }) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     Application->Initialize();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.velundra.Velundra.svg")));
+    QApplication::setWindowIcon(ProgramIcon());
     // The menu shows first; the module pages are built right after its first frame.
     Application->setDeferredCreation(true);
     CreateCourse();
