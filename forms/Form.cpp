@@ -463,6 +463,9 @@ void TPageWindow::pageHidden(TForm* page)
     updateTitle();
     if (kind_ == wkDialog && stack_.empty()) {
         hide();
+        // A closed help window gives back its native window and its back buffer, as large as
+        // the screen; they are made again when the help opens next.
+        destroy();
         // The course page beneath comes back exactly as it stood, with whatever its handlers
         // and timers drew meanwhile: no paint handler runs, the canvas is only shown again.
         // Its window takes the keyboard again.
