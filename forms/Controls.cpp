@@ -181,12 +181,41 @@ void TButton::applyFont(qreal scale)
     setIconSize(QSize(scaled(16, scale), scaled(16, scale)));
 }
 
+namespace {
+
+// The glyphs of the bitmap buttons, drawn once: a cross for closing, a tick for OK. Drawing
+// them spares loading the style's pictures, and they look alike on every desktop.
+QIcon glyph(TBitBtnKind kind)
+{
+    static QIcon glyphs[2];
+    QIcon& icon = glyphs[kind == bkClose ? 0 : 1];
+    if (icon.isNull()) {
+        QPixmap pixmap(64, 64);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (kind == bkClose) {
+            p.setPen(QPen(QColor(160, 0, 0), 9, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(16, 16, 48, 48);
+            p.drawLine(48, 16, 16, 48);
+        } else {
+            p.setPen(QPen(QColor(0, 128, 0), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygon({ QPoint(12, 34), QPoint(27, 49), QPoint(52, 17) }));
+        }
+        p.end();
+        icon = QIcon(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
 TBitBtn::TBitBtn(TForm* form, const QRect& bounds, TBitBtnKind kind, const QString& caption, THandler handler)
     : TButton(form, bounds, caption.isEmpty() ? (kind == bkClose ? QStringLiteral("&Fermer") : QStringLiteral("OK")) : caption,
           std::move(handler))
     , kind_(kind)
 {
-    setIcon(style()->standardIcon(kind == bkClose ? QStyle::SP_DialogCloseButton : QStyle::SP_DialogOkButton));
+    setIcon(glyph(kind));
     if (kind == bkClose) {
         QObject::connect(this, &QPushButton::clicked, [this] { form_->Close(); });
     }
@@ -689,8 +718,9 @@ void TImage::paintOnScreen(QPainter& painter, qreal scale)
     if (!showsSharp())
         return;
     QRect target = scaledRect(bounds_, scale);
+    // At the page's own size the screen shows the picture as the page drew it.
     if (onScreen_.size() != target.size())
-        onScreen_ = render(target.size());
+        onScreen_ = target.size() == rendered_.size() ? rendered_ : render(target.size());
     painter.drawImage(target, under_);
     painter.drawImage(target.topLeft(), onScreen_);
 }
