@@ -97,12 +97,18 @@ std::vector<TButton*> stepButtons(TForm* page)
     return found;
 }
 
-// Reaches each animation of the page as the pupil does, by its start button, and fires its
-// ticks one by one, each followed by bringing what it drew to the screen at the window's scale.
+// Reaches each animation of the page as the pupil does, by its start buttons and, when none is
+// left, by answering the questions that open the next part (the first item of each choice),
+// and fires the ticks of whatever timer runs, one by one, chained animations included, each
+// tick followed by bringing what it drew to the screen at the window's scale. An animation
+// that never ends is cut at 5,000 ticks.
 void measureAnimations(TForm* page, const QString& sizeName)
 {
     std::vector<TButton*> pressed;
-    for (int round = 0; round < 12; ++round) {
+    std::vector<TRadioGroup*> answered;
+    const auto timers = page->findChildren<TTimer*>();
+    for (int round = 0; round < 16; ++round) {
+        QString cause;
         TButton* next = nullptr;
         for (TButton* b : stepButtons(page)) {
             if (std::find(pressed.begin(), pressed.end(), b) == pressed.end()) {
@@ -110,34 +116,59 @@ void measureAnimations(TForm* page, const QString& sizeName)
                 break;
             }
         }
-        if (!next)
-            return;
-        pressed.push_back(next);
-        next->press();
-        QCoreApplication::processEvents();
-        const auto timers = page->findChildren<TTimer*>();
-        for (int t = 0; t < int(timers.size()); ++t) {
-            TTimer* timer = timers[t];
-            std::vector<double> ticks;
-            while (timer->Enabled() && ticks.size() < 5000) {
-                double start = cpuMicroseconds();
-                timer->fire();
-                page->flushRepaint();
-                // What the event loop does after a tick: the window paints the areas the tick
-                // changed, and only those.
-                QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest);
-                ticks.push_back(cpuMicroseconds() - start);
+        if (next) {
+            pressed.push_back(next);
+            cause = next->caption();
+            next->press();
+        } else {
+            TRadioGroup* group = nullptr;
+            for (TControl* c : page->controls()) {
+                auto* g = dynamic_cast<TRadioGroup*>(c);
+                if (g && g->Visible() && g->Enabled() && g->count() > 0
+                    && std::find(answered.begin(), answered.end(), g) == answered.end()) {
+                    group = g;
+                    break;
+                }
             }
-            if (ticks.empty())
+            if (!group)
+                return;
+            answered.push_back(group);
+            cause = QStringLiteral("answer%1").arg(answered.size());
+            group->choose(0);
+        }
+        QCoreApplication::processEvents();
+        std::vector<std::vector<double>> ticks(timers.size());
+        for (;;) {
+            int running = -1;
+            for (int t = 0; t < int(timers.size()); ++t) {
+                if (timers[t]->Enabled() && ticks[size_t(t)].size() < 5000) {
+                    running = t;
+                    break;
+                }
+            }
+            if (running < 0)
+                break;
+            TTimer* timer = timers[running];
+            double start = cpuMicroseconds();
+            timer->fire();
+            page->flushRepaint();
+            // What the event loop does after a tick: the window paints the areas the tick
+            // changed, and only those.
+            QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest);
+            ticks[size_t(running)].push_back(cpuMicroseconds() - start);
+        }
+        for (int t = 0; t < int(timers.size()); ++t) {
+            const std::vector<double>& run = ticks[size_t(t)];
+            if (run.empty())
                 continue;
-            QString name = QStringLiteral("tick/%1/%2/%3/timer%4")
-                               .arg(sizeName, slug(page->Caption()), slug(next->caption()))
-                               .arg(t + 1);
-            double worst = *std::max_element(ticks.begin(), ticks.end());
-            record(name + QStringLiteral("/median"), median(ticks), QStringLiteral("us"));
+            // An endless animation left running would tick on under the next measures.
+            timers[t]->SetEnabled(false);
+            QString name = QStringLiteral("tick/%1/%2/%3/timer%4").arg(sizeName, slug(page->Caption()), slug(cause)).arg(t + 1);
+            double worst = *std::max_element(run.begin(), run.end());
+            record(name + QStringLiteral("/median"), median(run), QStringLiteral("us"));
             record(name + QStringLiteral("/max"), worst, QStringLiteral("us"));
-            record(name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * timer->interval()), QStringLiteral("%"));
-            record(name + QStringLiteral("/ticks"), double(ticks.size()), QStringLiteral("ticks"));
+            record(name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * timers[t]->interval()), QStringLiteral("%"));
+            record(name + QStringLiteral("/ticks"), double(run.size()), QStringLiteral("ticks"));
         }
     }
 }
