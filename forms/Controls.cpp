@@ -100,6 +100,14 @@ void TControl::applyFontColor(std::initializer_list<QPalette::ColorRole> roles)
         widget_->setPalette(pal);
 }
 
+void TControl::fillBackground(TColor c)
+{
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, toQColor(c));
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(true);
+}
+
 void TControl::moveFocusOut()
 {
     // Qt would slide the focus onto the next control; the page takes it back instead, so that
@@ -242,13 +250,7 @@ void TLabel::setCaption(const QString& caption)
         applyScale(form_->scale());
 }
 
-void TLabel::setColor(TColor c)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(c));
-    setPalette(pal);
-    setAutoFillBackground(true);
-}
+void TLabel::setColor(TColor c) { fillBackground(c); }
 
 void TLabel::setTransparent() { setAutoFillBackground(false); }
 
@@ -513,13 +515,7 @@ void TRadioGroup::choose(int i)
         onClick();
 }
 
-void TRadioGroup::setColor(TColor c)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(c));
-    setPalette(pal);
-    setAutoFillBackground(true);
-}
+void TRadioGroup::setColor(TColor c) { fillBackground(c); }
 
 QWidget* TRadioGroup::focusTarget()
 {

@@ -97,6 +97,8 @@ protected:
     // Gives the widget the font colour for its active and inactive states (disabled keeps the
     // style's grey).
     void applyFontColor(std::initializer_list<QPalette::ColorRole> roles);
+    // A background colour that fills the control's box (labels, groups).
+    void fillBackground(TColor c);
     void moveFocusOut();
     // The widget that takes the focus for this control.
     virtual QWidget* focusTarget() { return widget_; }

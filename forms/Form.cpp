@@ -11,11 +11,11 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <cmath>
 
 TForm::TForm(const QString& caption, TWindowKind kind)
     : Canvas(false)
@@ -260,7 +260,7 @@ void TForm::pressAtPointer()
 {
     // The press goes where a mouse press at that pixel would: to a label or an enabled paint
     // box lying there, or through a disabled one to the page.
-    const QPoint at(int(std::floor((pointer_.x() + 0.5) * scale_)), int(std::floor((pointer_.y() + 0.5) * scale_)));
+    const QPoint at = pointerOnScreen();
     QWidget* target = childAt(at);
     if (!target)
         target = this;
@@ -272,9 +272,14 @@ void TForm::pressAtPointer()
     QApplication::sendEvent(target, &release);
 }
 
+QPoint TForm::pointerOnScreen() const
+{
+    return QPoint(int(std::floor((pointer_.x() + 0.5) * scale_)), int(std::floor((pointer_.y() + 0.5) * scale_)));
+}
+
 QRect TForm::pointerScreenRect() const
 {
-    QPoint c(int(std::floor((pointer_.x() + 0.5) * scale_)), int(std::floor((pointer_.y() + 0.5) * scale_)));
+    const QPoint c = pointerOnScreen();
     int r = std::max(6, int(8 * scale_));
     return QRect(c - QPoint(r, r), c + QPoint(r, r)).adjusted(-2, -2, 2, 2);
 }

@@ -136,6 +136,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // The centre of the pointer's page pixel on screen.
+    QPoint pointerOnScreen() const;
     QRect pointerScreenRect() const;
     void pressAtPointer();
     void repaintArea(const QRect& area);

@@ -141,9 +141,6 @@ void TFormLune2::FormShow()
     Erreurs = 0;
     Reessai1 = false;
     Reessai2 = false;
-    // The pupil may have left in the middle of the lunation or of the names, while AIDE was
-    // locked: coming back, the help must be there again.
-    ButtonAide->SetEnabled(true);
 }
 
 void TFormLune2::Button1Click()

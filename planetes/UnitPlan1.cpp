@@ -138,9 +138,6 @@ void TFormPlan1::FormShow()
     Label2->SetVisible(false);
     Label2->setCaption(QString());
     Citees.fill(false);
-    // The pupil may have left during the animation or before naming the planets, both of which
-    // lock AIDE; the page starts again from "Début", so AIDE is free again.
-    ButtonAide->SetEnabled(true);
     // "Début" is the pupil's only step until the trail is drawn: Enter or Space starts it.
     Button1->SetFocus();
 }

@@ -145,8 +145,6 @@ void TFormSol2::FormShow()
     Pas = 1;
     Pose = 0;
     ButtonSuite->SetEnabled(false);
-    // The pupil may have left while the stars were turning, with AIDE still locked.
-    ButtonAide->SetEnabled(true);
     ButtonSuite1->SetEnabled(true);
     ButtonSuite1->SetFocus();
     Memo2->SetVisible(false);
