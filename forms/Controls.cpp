@@ -310,12 +310,32 @@ void TMemo::setLine(int i, const QString& text)
         return;
     QString clean = text;
     clean.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (i == lineCount())
+    const bool appended = i == lineCount();
+    if (appended)
         lines_.append(clean);
     else
         lines_[i] = clean;
     // Clearing a line shows the memo from its top; a written text is brought into view.
-    render(clean.isEmpty() ? -1 : i);
+    const int lineToShow = clean.isEmpty() ? -1 : i;
+    if (!QWidget::isVisible() || stale_ || document()->blockCount() != lineCount() - (appended ? 1 : 0)) {
+        render(lineToShow);
+        return;
+    }
+    // A shown memo changes only the written line: laying the whole text out again is what
+    // costs most when a handler writes a line.
+    nameFromLines();
+    rendering_ = true;
+    QTextCursor cursor(document());
+    if (appended) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+    } else {
+        cursor = QTextCursor(document()->findBlockByNumber(i));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    cursor.insertText(clean);
+    rendering_ = false;
+    showLine(lineToShow);
 }
 
 void TMemo::setLines(const QStringList& lines)
@@ -341,7 +361,7 @@ void TMemo::applyFont(qreal scale)
     applyFontColor({ QPalette::Text });
 }
 
-void TMemo::render(int lineToShow)
+void TMemo::nameFromLines()
 {
     // A screen reader names the memo by what it says, unless the page gave it a name.
     if (accessibleName().isEmpty() || accessibleName() == autoName_) {
@@ -350,6 +370,26 @@ void TMemo::render(int lineToShow)
             autoName_ = QStringLiteral("Zone de texte");
         setAccessibleName(autoName_);
     }
+}
+
+void TMemo::showLine(int lineToShow)
+{
+    // As after the whole text is set again: the memo from its top, the cursor at the start, and
+    // a written line scrolled into view from there.
+    setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
+    if (lineToShow >= 0) {
+        QTextBlock block = document()->findBlockByNumber(lineToShow);
+        if (block.isValid()) {
+            setTextCursor(QTextCursor(block));
+            ensureCursorVisible();
+        }
+    }
+}
+
+void TMemo::render(int lineToShow)
+{
+    nameFromLines();
     if (!QWidget::isVisible()) {
         if (!stale_ || lineToShow >= 0)
             lineToShow_ = lineToShow;
@@ -360,14 +400,7 @@ void TMemo::render(int lineToShow)
     rendering_ = true;
     setPlainText(lines_.join(QLatin1Char('\n')));
     rendering_ = false;
-    if (lineToShow >= 0) {
-        QTextBlock block = document()->findBlockByNumber(lineToShow);
-        if (block.isValid()) {
-            QTextCursor cursor(block);
-            setTextCursor(cursor);
-            ensureCursorVisible();
-        }
-    }
+    showLine(lineToShow);
 }
 
 void TMemo::showEvent(QShowEvent* e)
@@ -426,6 +459,9 @@ TEdit::TEdit(TForm* form, const QRect& bounds, TKeyHandler handler)
     setPalette(pal);
     // Pages name their answer boxes after their question; this is what is read until then.
     setAccessibleName(QStringLiteral("Zone de réponse"));
+    // An answer is a few words. Without a bound, a long paste stays in the box, and in its undo
+    // history one step per character, for as long as the course runs.
+    setMaxLength(MaxAnswerLength);
     attach();
 }
 

@@ -82,7 +82,9 @@ public:
     virtual void releaseCaches() {}
     // Told of every change of the page's canvas, in page pixels.
     virtual void canvasChanged(const QRect& area) { Q_UNUSED(area); }
-    // Draws over the scaled canvas on screen, at the screen's own resolution.
+    // Draws over the scaled canvas on screen, at the screen's own resolution, inside the
+    // control's own widget area.
+    virtual bool paintsOnScreen() const { return false; }
     virtual void paintOnScreen(QPainter& painter, qreal scale)
     {
         Q_UNUSED(painter);
@@ -214,6 +216,8 @@ protected:
 
 private:
     void render(int lineToShow);
+    void nameFromLines();
+    void showLine(int lineToShow);
     void syncFromDocument();
 
     QStringList lines_;
@@ -227,6 +231,9 @@ private:
 
 class TEdit : public TWidgetControl<QLineEdit> {
 public:
+    // The longest answer a box takes; what is typed or pasted beyond it is dropped.
+    static constexpr int MaxAnswerLength = 200;
+
     TEdit(TForm* form, const QRect& bounds, TKeyHandler onKeyDown);
     QString text() const { return QLineEdit::text(); }
     // A text written by the page shows from its start, even when it is longer than the box.
@@ -318,6 +325,7 @@ public:
     bool paintsOnCanvas() const override { return true; }
     void paintOnCanvas() override;
     void canvasChanged(const QRect& area) override;
+    bool paintsOnScreen() const override { return true; }
     void paintOnScreen(QPainter& painter, qreal scale) override;
     void releaseCaches() override;
     QString picture() const { return resource_; }

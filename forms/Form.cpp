@@ -205,20 +205,34 @@ void TForm::paintEvent(QPaintEvent* e)
         flushRepaint();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect dirty = e->rect();
-    // Only the page pixels under the exposed area are drawn again, each as a sharp block.
-    int px1 = std::max(0, int(std::floor(dirty.left() / scale_)));
-    int py1 = std::max(0, int(std::floor(dirty.top() / scale_)));
-    int px2 = std::min(PageWidth, int(std::ceil((dirty.right() + 1) / scale_)) + 1);
-    int py2 = std::min(PageHeight, int(std::ceil((dirty.bottom() + 1) / scale_)) + 1);
-    if (px2 <= px1 || py2 <= py1)
-        return;
-    QRect source(px1, py1, px2 - px1, py2 - py1);
-    QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
-    p.setClipRect(dirty);
-    p.drawImage(target, Canvas.image(), source);
-    for (TControl* c : controls_)
-        c->paintOnScreen(p, scale_);
+    // Only the page pixels under the exposed area are drawn again, each as a sharp block, one
+    // exposed rectangle at a time: under a clip of one rectangle the painter scales the page
+    // with its plain scaling blit, instead of its general path (which also hands large areas
+    // to helper threads).
+    for (const QRect& dirty : e->region()) {
+        int px1 = std::max(0, int(std::floor(dirty.left() / scale_)));
+        int py1 = std::max(0, int(std::floor(dirty.top() / scale_)));
+        int px2 = std::min(PageWidth, int(std::ceil((dirty.right() + 1) / scale_)) + 1);
+        int py2 = std::min(PageHeight, int(std::ceil((dirty.bottom() + 1) / scale_)) + 1);
+        if (px2 <= px1 || py2 <= py1)
+            continue;
+        QRect source(px1, py1, px2 - px1, py2 - py1);
+        QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
+        p.setClipRect(dirty);
+        p.drawImage(target, Canvas.image(), source);
+    }
+    // Pictures drawn over the page, again one exposed rectangle at a time and only where they
+    // were exposed.
+    for (TControl* c : controls_) {
+        if (!c->paintsOnScreen())
+            continue;
+        const QRegion exposed = e->region() & c->widget()->geometry();
+        for (const QRect& r : exposed) {
+            p.setClipRect(r);
+            c->paintOnScreen(p, scale_);
+        }
+    }
+    p.setClipping(false);
     if (pointerKeys_ && pointerShown_ && hasFocus()) {
         // The keyboard pointer: a cross in black and white, seen on any drawing.
         QRect r = pointerScreenRect().adjusted(2, 2, -2, -2);
@@ -337,14 +351,17 @@ void TForm::focusInEvent(QFocusEvent* e)
         pointerShown_ = true;
         update(pointerScreenRect());
     }
-    QWidget::focusInEvent(e);
+    // Nothing else on the page depends on its focus: Qt's own handler would repaint the whole
+    // page each time the focus comes back to it from a control.
+    e->accept();
 }
 
 void TForm::focusOutEvent(QFocusEvent* e)
 {
     if (pointerShown_)
         update(pointerScreenRect());
-    QWidget::focusOutEvent(e);
+    // As above: the pointer is all that changes when the page hands its focus to a control.
+    e->accept();
 }
 
 TButton* TForm::button(QRect r, const QString& caption, THandler onClick)

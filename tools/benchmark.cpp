@@ -2,7 +2,10 @@
 // window sizes, a full repaint of every page, flood fills beside plain fills, resident memory
 // after start-up, after every page has been shown, and after a long random pupil.
 // Prints one table, then one line per figure: "name value unit", to compare runs.
-// Usage: benchmark [--soak N] (N monkey events for the memory soak; 0 skips it; default 200000)
+// Usage: benchmark [--soak N] [--ticks PAGE]
+//   --soak N      N random-pupil events for the memory soak; 0 skips it; default 200000
+//   --ticks PAGE  only the animations of the pages whose caption contains PAGE, nothing else
+//                 (to look at one page's ticks under a profiler)
 
 #include "forms/Application.h"
 #include "shell/Course.h"
@@ -221,17 +224,21 @@ int main(int argc, char** argv)
     if (argc > 1 && QByteArray(argv[1]) == "--bare-window")
         return bareWindow(argc, argv);
     long soak = 200000;
+    QString ticksOf;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--soak")
             soak = std::atol(argv[i + 1]);
+        if (QByteArray(argv[i]) == "--ticks")
+            ticksOf = QString::fromLocal8Bit(argv[i + 1]);
     }
+    const bool everything = ticksOf.isEmpty();
 
     TApplication app(argc, argv);
     Application->Initialize();
 
     // Start-up as whole processes, the course beside the bare window, in alternation so that
     // both meet the same machine; the median of nine runs each.
-    {
+    if (everything) {
         const QString self = QCoreApplication::applicationFilePath();
         const QString course = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velundra"));
         std::vector<double> bareRuns, courseRuns;
@@ -248,7 +255,7 @@ int main(int argc, char** argv)
 
     // Memory beside the bare window's: the bare window is shown in this process first.
     double bareMemory = 0;
-    {
+    if (everything) {
         QWidget bare;
         QPushButton button(QStringLiteral("OK"), &bare);
         bare.resize(800, 553);
@@ -256,13 +263,15 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         bareMemory = residentMegabytes();
     }
-    record(QStringLiteral("memory/bare_window"), bareMemory, QStringLiteral("MB"));
+    if (everything)
+        record(QStringLiteral("memory/bare_window"), bareMemory, QStringLiteral("MB"));
 
     CreateCourse();
     app.showMainForm();
     FormMenu->flushRepaint();
     QCoreApplication::processEvents();
-    record(QStringLiteral("memory/after_startup"), residentMegabytes(), QStringLiteral("MB"));
+    if (everything)
+        record(QStringLiteral("memory/after_startup"), residentMegabytes(), QStringLiteral("MB"));
 
     TPageWindow* window = TPageWindow::course();
     window->showNormal();
@@ -271,7 +280,7 @@ int main(int argc, char** argv)
 
     // A full repaint of every page, as when it is shown.
     for (TForm* page : Application->forms()) {
-        if (page->windowKind() != wkCourse)
+        if (page->windowKind() != wkCourse || !everything)
             continue;
         showPage(page);
         std::vector<double> runs;
@@ -283,7 +292,8 @@ int main(int argc, char** argv)
         }
         record(QStringLiteral("repaint/%1").arg(slug(page->Caption())), median(runs), QStringLiteral("us"));
     }
-    record(QStringLiteral("memory/after_every_page"), residentMegabytes(), QStringLiteral("MB"));
+    if (everything)
+        record(QStringLiteral("memory/after_every_page"), residentMegabytes(), QStringLiteral("MB"));
 
     // Every animation, at the design size and on a full-HD screen.
     const std::pair<QSize, QString> sizes[] = { { QSize(800, 553), QStringLiteral("800x553") },
@@ -292,7 +302,7 @@ int main(int argc, char** argv)
         window->resize(size);
         QCoreApplication::processEvents();
         for (TForm* page : Application->forms()) {
-            if (page->windowKind() != wkCourse || page == FormMenu)
+            if (page->windowKind() != wkCourse || page == FormMenu || !page->Caption().contains(ticksOf))
                 continue;
             showPage(FormMenu);
             showPage(page);
@@ -303,7 +313,7 @@ int main(int argc, char** argv)
     window->resize(800, 553);
 
     // Flood fill of the whole page beside a plain fill of the same pixels.
-    {
+    if (everything) {
         TCanvas canvas;
         const double pixels = double(TCanvas::Width) * TCanvas::Height;
         std::vector<double> fills, plains;
@@ -341,7 +351,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         return residentMegabytes();
     };
-    if (soak > 0) {
+    if (soak > 0 && everything) {
         TMonkey monkey(20261230);
         long early = std::min(soak, 10000L);
         bool ok = monkey.run(early);

@@ -200,6 +200,33 @@ private slots:
         QCOMPARE(page->focusedControl(), nullptr);
     }
 
+    void focusMovesRepaintNothingOfThePageAwayFromTheControls()
+    {
+        // The page draws nothing that depends on its focus: handing it to a control and taking
+        // it back must not repaint the drawing, as an animation's last tick often does.
+        struct TPaints : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } paints;
+        const auto deliverPaints = [&] { QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest); };
+        showActive(page);
+        deliverPaints();
+        page->installEventFilter(&paints);
+        page->Button2->SetFocus();
+        deliverPaints();
+        page->DefocusControl();
+        deliverPaints();
+        page->removeEventFilter(&paints);
+        const QSize eighth = page->rect().size() / 8;
+        const QRect farFromTheButtons(QPoint(page->width() - eighth.width(), page->height() - eighth.height()), eighth);
+        QVERIFY(!paints.painted.intersects(farFromTheButtons));
+    }
+
     void enterAndSpaceClickTheFocusedButton_data()
     {
         QTest::addColumn<int>("key");
@@ -334,6 +361,48 @@ private slots:
         QCOMPARE(m->verticalScrollBar()->value(), 0);
         m->setLine(5, QStringLiteral("six, écrit par la page"));
         QVERIFY(m->verticalScrollBar()->value() > 0);
+        // Clearing a line of a memo scrolled down shows it from its top again.
+        m->setLine(1, QString());
+        QCOMPARE(m->verticalScrollBar()->value(), 0);
+    }
+
+    void aShownMemoShowsExactlyItsLines()
+    {
+        // A shown memo rewrites only the changed line: what it shows must stay its lines.
+        TMemo* m = page->memo({ 0, 300, 200, 60 }, { "un", "deux" });
+        showActive(page);
+        const auto shows = [&](const QStringList& expected) {
+            return m->lines() == expected && m->toPlainText() == expected.join(QLatin1Char('\n'))
+                && m->document()->blockCount() == int(expected.size());
+        };
+        m->setLine(0, QStringLiteral("UN, plus long"));
+        QVERIFY(shows({ "UN, plus long", "deux" }));
+        m->setLine(2, QStringLiteral("trois"));
+        QVERIFY(shows({ "UN, plus long", "deux", "trois" }));
+        m->setLine(1, QString());
+        QVERIFY(shows({ "UN, plus long", "", "trois" }));
+        m->setLine(1, QStringLiteral("a\nb"));
+        QVERIFY(shows({ "UN, plus long", "a b", "trois" }));
+        m->setLines({});
+        m->setLine(0, QStringLiteral("seul"));
+        QVERIFY(shows({ "seul" }));
+    }
+
+    void anAnswerBoxKeepsAShortAnswerOnly()
+    {
+        QStringList answers;
+        TEdit* e = page->edit({ 10, 130, 100, 24 }, [&](int key) {
+            if (key == KeyReturn)
+                answers << qobject_cast<QLineEdit*>(QApplication::focusWidget())->text();
+        });
+        showActive(page);
+        e->SetFocus();
+        e->insert(QString(10000, QLatin1Char('x')));
+        QCOMPARE(e->text().size(), TEdit::MaxAnswerLength);
+        QTest::keyClicks(e, QStringLiteral("yz"));
+        QCOMPARE(e->text(), QString(TEdit::MaxAnswerLength, QLatin1Char('x')));
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(answers, QStringList { QString(TEdit::MaxAnswerLength, QLatin1Char('x')) });
     }
 
     void radioGroupRunsItsHandlerOnlyOnThePupilsChange()
