@@ -741,8 +741,11 @@ void TImage::paintOnCanvas()
 
 void TImage::canvasChanged(const QRect& area)
 {
-    if (!compositing_ && area.intersects(bounds_))
+    if (!compositing_ && area.intersects(bounds_) && sharp_) {
+        // The screen shows the drawing there from now on, even where it is drawn unchanged.
         sharp_ = false;
+        form_->update(geometry());
+    }
 }
 
 void TImage::paintOnScreen(QPainter& painter, qreal scale)

@@ -50,6 +50,9 @@ void TForm::Show()
     if (scalePending_)
         applyScale(scale_);
     Canvas.allocate(color_);
+    // The page is painted whole when it appears; changes are looked for from there.
+    onScreen_ = Canvas.image().copy();
+    unshown_ = QRect();
     pointer_ = pointerStart_;
     pointerShown_ = false;
     QWidget::setVisible(true);
@@ -73,6 +76,8 @@ void TForm::Hide()
     QWidget::setVisible(false);
     // Only a shown page can be seen: its drawing is made again when it is shown next.
     Canvas.release();
+    onScreen_ = QImage();
+    unshown_ = QRect();
     for (TControl* c : controls_)
         c->releaseCaches();
 #ifdef __GLIBC__
@@ -190,12 +195,63 @@ void TForm::showCanvasChange(const QRect& pageRect)
 {
     for (TControl* c : controls_)
         c->canvasChanged(pageRect);
-    // The screen rectangle that covers every scaled pixel of the page rectangle.
-    int x1 = int(std::floor(pageRect.left() * scale_));
-    int y1 = int(std::floor(pageRect.top() * scale_));
-    int x2 = int(std::ceil((pageRect.right() + 1) * scale_));
-    int y2 = int(std::ceil((pageRect.bottom() + 1) * scale_));
-    update(QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1));
+    if (onScreen_.isNull())
+        return;
+    // What changed is looked for once the handlers are done, as the window is about to paint.
+    unshown_ |= pageRect & QRect(0, 0, PageWidth, PageHeight);
+    if (!bringPosted_) {
+        bringPosted_ = true;
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+}
+
+void TForm::bringChangesToScreen()
+{
+    bringPosted_ = false;
+    const QRect area = unshown_;
+    unshown_ = QRect();
+    if (area.isEmpty() || onScreen_.isNull() || !Canvas.live())
+        return;
+    const QImage& drawing = Canvas.image();
+    // The screen rectangle that covers every scaled pixel of a page rectangle.
+    const auto bring = [&](int left, int right, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            std::copy(reinterpret_cast<const quint32*>(drawing.constScanLine(y)) + left,
+                reinterpret_cast<const quint32*>(drawing.constScanLine(y)) + right + 1,
+                reinterpret_cast<quint32*>(onScreen_.scanLine(y)) + left);
+        }
+        int x1 = int(std::floor(left * scale_));
+        int y1 = int(std::floor(top * scale_));
+        int x2 = int(std::ceil((right + 1) * scale_));
+        int y2 = int(std::ceil((bottom + 1) * scale_));
+        update(QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1));
+    };
+    // Rows that changed, gathered in bands of consecutive rows, each as wide as its changes.
+    int bandTop = -1, bandLeft = 0, bandRight = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* now = reinterpret_cast<const quint32*>(drawing.constScanLine(y));
+        const auto* shown = reinterpret_cast<const quint32*>(onScreen_.constScanLine(y));
+        int left = area.left();
+        int right = area.right();
+        while (left <= right && now[left] == shown[left])
+            ++left;
+        while (right >= left && now[right] == shown[right])
+            --right;
+        if (left > right) {
+            if (bandTop >= 0)
+                bring(bandLeft, bandRight, bandTop, y - 1);
+            bandTop = -1;
+        } else if (bandTop < 0) {
+            bandTop = y;
+            bandLeft = left;
+            bandRight = right;
+        } else {
+            bandLeft = std::min(bandLeft, left);
+            bandRight = std::max(bandRight, right);
+        }
+    }
+    if (bandTop >= 0)
+        bring(bandLeft, bandRight, bandTop, area.bottom());
 }
 
 void TForm::paintEvent(QPaintEvent* e)
@@ -203,6 +259,8 @@ void TForm::paintEvent(QPaintEvent* e)
     // A repaint the page asked for is carried out before the screen shows the page.
     if (!pending_.isEmpty())
         flushRepaint();
+    // What the screen is given from here on is the drawing as it now stands.
+    bringChangesToScreen();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Only the page pixels under the exposed area are drawn again, each as a sharp block, one
@@ -544,6 +602,16 @@ void TPageWindow::layoutPages()
         if (page->scale() != s)
             page->applyScale(s);
     }
+}
+
+bool TPageWindow::event(QEvent* e)
+{
+    // Before the window paints, its pages ask for the pixels their handlers really changed.
+    if (e->type() == QEvent::UpdateRequest) {
+        for (TForm* page : stack_)
+            page->bringChangesToScreen();
+    }
+    return QWidget::event(e);
 }
 
 void TPageWindow::resizeEvent(QResizeEvent* e)

@@ -142,6 +142,9 @@ private:
     void pressAtPointer();
     void repaintArea(const QRect& area);
     void showCanvasChange(const QRect& pageRect);
+    // Asks the screen to show the page pixels that differ from what it was last given.
+    void bringChangesToScreen();
+    friend class TPageWindow;
 
     QString caption_;
     TColor color_ = clWhite;
@@ -155,6 +158,12 @@ private:
     bool scalePending_ = false;
     QRect pending_;
     bool flushQueued_ = false;
+    // The drawing as the screen was last asked to show it, while the page can be seen, and the
+    // page area drawn on since: only the pixels that really changed there are scaled and
+    // brought to the screen (a tick often draws its whole picture again and changes a few).
+    QImage onScreen_;
+    QRect unshown_;
+    bool bringPosted_ = false;
     int repaints_ = 0;
     bool pointerKeys_ = false;
     bool pointerShown_ = false;
@@ -189,6 +198,7 @@ public:
     void layoutPages();
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

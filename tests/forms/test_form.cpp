@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -514,6 +515,49 @@ private slots:
         QCOMPARE(page->Button2->QWidget::font().pixelSize(), int(std::floor(16 * s + 1e-9)));
         w->resize(800, 553);
         QCOMPARE(page->scale(), 1.0);
+    }
+
+    void theScreenGetsOnlyTheDrawingsRealChanges()
+    {
+        // A tick often draws its whole picture again and changes a few pixels: only those are
+        // brought to the screen, each covered whole.
+        struct TPaints : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } paints;
+        TPageWindow* w = TPageWindow::course();
+        w->resize(1600, 1106);
+        const qreal s = page->scale();
+        const auto deliverPaints = [&] { QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest); };
+        const auto onScreen = [&](int x, int y) { return QRectF(x * s, y * s, s, s).toAlignedRect(); };
+        showActive(page);
+        deliverPaints();
+        page->installEventFilter(&paints);
+        TCanvas& c = page->Canvas;
+        // Drawn and drawn back before the screen was given it: nothing to show.
+        c.SetPixel(300, 300, clRed);
+        c.SetPixel(300, 300, clWhite);
+        deliverPaints();
+        QVERIFY(paints.painted.isEmpty());
+        // A whole area drawn again with two pixels changed: the screen is asked for those.
+        c.Brush.setColor(clWhite);
+        c.Pen.setColor(clWhite);
+        c.Rectangle(250, 250, 400, 400);
+        c.SetPixel(320, 310, clNavy);
+        c.SetPixel(380, 311, clNavy);
+        deliverPaints();
+        for (QPoint changed : { QPoint(320, 310), QPoint(380, 311) })
+            QVERIFY(paints.painted.contains(onScreen(changed.x(), changed.y())));
+        QVERIFY(paints.painted.boundingRect().height() < 4 * s);
+        QVERIFY(!paints.painted.intersects(onScreen(260, 260)));
+        QVERIFY(!paints.painted.intersects(onScreen(350, 390)));
+        page->removeEventFilter(&paints);
+        w->resize(800, 553);
     }
 
     void pictureIsShownSharpUntilDrawnOver()
