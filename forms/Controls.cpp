@@ -501,6 +501,9 @@ TRadioGroup::TRadioGroup(TForm* form, const QRect& bounds, const QString& captio
     , columns_(std::max(1, columns))
 {
     setFlat(false);
+    // A group is a window of its own over the page: it hides the drawing under it with the
+    // page's colour (or its own), so the page need not paint beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     for (int i = 0; i < int(items.size()); ++i) {
         // Auto-exclusive items are radio buttons to assistive technology as well; the group
         // still keeps its choice itself, so that -1 can show nothing chosen.
@@ -552,6 +555,16 @@ void TRadioGroup::choose(int i)
 }
 
 void TRadioGroup::setColor(TColor c) { fillBackground(c); }
+
+void TRadioGroup::paintEvent(QPaintEvent* e)
+{
+    {
+        // An opaque widget gets no background from Qt, its own colour included.
+        QPainter p(this);
+        p.fillRect(e->rect(), autoFillBackground() ? palette().brush(QPalette::Window) : QBrush(toQColor(form_->Color())));
+    }
+    QGroupBox::paintEvent(e);
+}
 
 QWidget* TRadioGroup::focusTarget()
 {

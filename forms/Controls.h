@@ -274,6 +274,7 @@ protected:
     QWidget* focusTarget() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void applyFont(qreal scale) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void layoutItems(qreal scale);

@@ -406,6 +406,38 @@ private slots:
         QCOMPARE(answers, QStringList { QString(TEdit::MaxAnswerLength, QLatin1Char('x')) });
     }
 
+    void aRadioGroupHidesTheDrawingUnderIt_data()
+    {
+        QTest::addColumn<bool>("ownColour");
+        QTest::newRow("page colour") << false;
+        QTest::newRow("own colour") << true;
+    }
+
+    void aRadioGroupHidesTheDrawingUnderIt()
+    {
+        // As a group window over the page: the drawing beneath does not show between its items.
+        QFETCH(bool, ownColour);
+        TRadioGroup* g = page->radioGroup({ 300, 300, 200, 100 }, QString(), { "a", "b" }, 2, [] {});
+        if (ownColour)
+            g->setColor(clAqua);
+        showActive(page);
+        const auto shot = [&] {
+            QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest);
+            return page->grab().toImage();
+        };
+        // Inside the frame, below the items' marks and text; and beside the group.
+        const QPoint inside(int(310 * page->scale()), int(392 * page->scale()));
+        const QPoint beside(int(290 * page->scale()), int(290 * page->scale()));
+        const QImage before = shot();
+        QCOMPARE(before.pixelColor(inside).name(), QColor(ownColour ? Qt::cyan : Qt::white).darker(101).name());
+        page->Canvas.Brush.setColor(clRed);
+        page->Canvas.Pen.setColor(clRed);
+        page->Canvas.Rectangle(280, 280, 520, 420);
+        const QImage after = shot();
+        QCOMPARE(after.pixelColor(inside), before.pixelColor(inside));
+        QCOMPARE(after.pixelColor(beside).name(), QStringLiteral("#ff0000"));
+    }
+
     void radioGroupRunsItsHandlerOnlyOnThePupilsChange()
     {
         int clicks = 0;
