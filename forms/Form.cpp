@@ -50,9 +50,11 @@ void TForm::Show()
     if (scalePending_)
         applyScale(scale_);
     Canvas.allocate(color_);
-    // The page is painted whole when it appears; changes are looked for from there.
-    onScreen_ = Canvas.image().copy();
+    // The page is painted whole when it appears; the copy that later changes are looked for
+    // against is made only once the page has been painted and its drawing changes.
+    onScreen_ = QImage();
     unshown_ = QRect();
+    paintedSinceShow_ = false;
     pointer_ = pointerStart_;
     pointerShown_ = false;
     QWidget::setVisible(true);
@@ -195,7 +197,7 @@ void TForm::showCanvasChange(const QRect& pageRect)
 {
     for (TControl* c : controls_)
         c->canvasChanged(pageRect);
-    if (onScreen_.isNull())
+    if (!visible_ || !Canvas.live())
         return;
     // What changed is looked for once the handlers are done, as the window is about to paint.
     unshown_ |= pageRect & QRect(0, 0, PageWidth, PageHeight);
@@ -205,26 +207,40 @@ void TForm::showCanvasChange(const QRect& pageRect)
     }
 }
 
+QRect TForm::screenRectOf(const QRect& pageRect) const
+{
+    // The screen rectangle that covers every scaled pixel of the page rectangle.
+    int x1 = int(std::floor(pageRect.left() * scale_));
+    int y1 = int(std::floor(pageRect.top() * scale_));
+    int x2 = int(std::ceil((pageRect.right() + 1) * scale_));
+    int y2 = int(std::ceil((pageRect.bottom() + 1) * scale_));
+    return QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1);
+}
+
 void TForm::bringChangesToScreen()
 {
     bringPosted_ = false;
     const QRect area = unshown_;
     unshown_ = QRect();
-    if (area.isEmpty() || onScreen_.isNull() || !Canvas.live())
+    if (area.isEmpty() || !Canvas.live())
         return;
     const QImage& drawing = Canvas.image();
-    // The screen rectangle that covers every scaled pixel of a page rectangle.
+    if (onScreen_.isNull()) {
+        // No copy yet: the whole area drawn on goes to the screen. Once the page has been
+        // painted, the copy is made, as the screen will show it after this update.
+        update(screenRectOf(area));
+        if (paintedSinceShow_)
+            onScreen_ = drawing.copy();
+        return;
+    }
+    // A band of changed rows: the copy takes it, and the screen is asked for it.
     const auto bring = [&](int left, int right, int top, int bottom) {
         for (int y = top; y <= bottom; ++y) {
             std::copy(reinterpret_cast<const quint32*>(drawing.constScanLine(y)) + left,
                 reinterpret_cast<const quint32*>(drawing.constScanLine(y)) + right + 1,
                 reinterpret_cast<quint32*>(onScreen_.scanLine(y)) + left);
         }
-        int x1 = int(std::floor(left * scale_));
-        int y1 = int(std::floor(top * scale_));
-        int x2 = int(std::ceil((right + 1) * scale_));
-        int y2 = int(std::ceil((bottom + 1) * scale_));
-        update(QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1));
+        update(screenRectOf(QRect(QPoint(left, top), QPoint(right, bottom))));
     };
     // Rows that changed, gathered in bands of consecutive rows, each as wide as its changes.
     int bandTop = -1, bandLeft = 0, bandRight = 0;
@@ -261,6 +277,7 @@ void TForm::paintEvent(QPaintEvent* e)
         flushRepaint();
     // What the screen is given from here on is the drawing as it now stands.
     bringChangesToScreen();
+    paintedSinceShow_ = true;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Only the page pixels under the exposed area are drawn again, each as a sharp block, one

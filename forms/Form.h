@@ -144,6 +144,7 @@ private:
     void showCanvasChange(const QRect& pageRect);
     // Asks the screen to show the page pixels that differ from what it was last given.
     void bringChangesToScreen();
+    QRect screenRectOf(const QRect& pageRect) const;
     friend class TPageWindow;
 
     QString caption_;
@@ -164,6 +165,7 @@ private:
     QImage onScreen_;
     QRect unshown_;
     bool bringPosted_ = false;
+    bool paintedSinceShow_ = false;
     int repaints_ = 0;
     bool pointerKeys_ = false;
     bool pointerShown_ = false;

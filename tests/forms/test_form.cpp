@@ -569,8 +569,12 @@ private slots:
         const auto onScreen = [&](int x, int y) { return QRectF(x * s, y * s, s, s).toAlignedRect(); };
         showActive(page);
         deliverPaints();
-        page->installEventFilter(&paints);
         TCanvas& c = page->Canvas;
+        // The first change after the page appeared goes to the screen whole; the later ones
+        // are compared with what the screen was given.
+        c.SetPixel(300, 300, clWhite);
+        deliverPaints();
+        page->installEventFilter(&paints);
         // Drawn and drawn back before the screen was given it: nothing to show.
         c.SetPixel(300, 300, clRed);
         c.SetPixel(300, 300, clWhite);
