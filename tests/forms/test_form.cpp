@@ -67,6 +67,17 @@ public:
     int ticks = 0;
 };
 
+// Gathers the areas a widget is asked to paint.
+struct TPaintsSeen : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestForm : public QObject {
@@ -75,6 +86,9 @@ class TestForm : public QObject {
 private:
     TProbePage* page = nullptr;
     TProbePage* other = nullptr;
+
+    // What the event loop does when the window is due to paint.
+    static void deliverPaints() { QCoreApplication::sendPostedEvents(TPageWindow::course(), QEvent::UpdateRequest); }
 
     void showActive(TForm* p)
     {
@@ -205,16 +219,7 @@ private slots:
     {
         // The page draws nothing that depends on its focus: handing it to a control and taking
         // it back must not repaint the drawing, as an animation's last tick often does.
-        struct TPaints : QObject {
-            QRegion painted;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent*>(e)->region();
-                return false;
-            }
-        } paints;
-        const auto deliverPaints = [&] { QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest); };
+        TPaintsSeen paints;
         showActive(page);
         deliverPaints();
         page->installEventFilter(&paints);
@@ -422,7 +427,7 @@ private slots:
             g->setColor(clAqua);
         showActive(page);
         const auto shot = [&] {
-            QCoreApplication::sendPostedEvents(page->window(), QEvent::UpdateRequest);
+            deliverPaints();
             return page->grab().toImage();
         };
         // Inside the frame, below the items' marks and text; and beside the group.
@@ -553,19 +558,10 @@ private slots:
     {
         // A tick often draws its whole picture again and changes a few pixels: only those are
         // brought to the screen, each covered whole.
-        struct TPaints : QObject {
-            QRegion painted;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent*>(e)->region();
-                return false;
-            }
-        } paints;
+        TPaintsSeen paints;
         TPageWindow* w = TPageWindow::course();
         w->resize(1600, 1106);
         const qreal s = page->scale();
-        const auto deliverPaints = [&] { QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest); };
         const auto onScreen = [&](int x, int y) { return QRectF(x * s, y * s, s, s).toAlignedRect(); };
         showActive(page);
         deliverPaints();
