@@ -1,6 +1,12 @@
 #include "Application.h"
 
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOption>
+
+#include <cmath>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QLocale>
@@ -44,6 +50,101 @@ public:
             }
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        switch (element) {
+        case PE_FrameGroupBox:
+            if (drawGroupFrame(option, painter, widget))
+                return;
+            break;
+        case PE_IndicatorRadioButton:
+        case PE_IndicatorCheckBox:
+            if (drawCachedMark(element, option, painter, widget))
+                return;
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // Fusion's group frame is a small picture stretched over the whole group, its inside too:
+    // a large scaled blit, shared out over helper threads, the first time a group is shown.
+    // The inside is one even tint, and so are the sides along their length: the same pixels
+    // come from the corners drawn as they are, the sides stretched and the inside filled.
+    bool drawGroupFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        static const QPixmap picture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        constexpr int m = 6;
+        const int pw = picture.width();
+        const int ph = picture.height();
+        if (picture.isNull() || picture.devicePixelRatio() != 1.0 || pw <= 2 * m || ph <= 2 * m)
+            return false;
+        // Where Fusion puts the frame: below the title, or just below the top edge when there
+        // is no title to leave room for.
+        int top = 3;
+        auto* group = qobject_cast<const QGroupBox*>(widget);
+        if (!group || group->isCheckable() || !group->title().isEmpty())
+            top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+        const QRect frame = option->rect.adjusted(0, top, 0, 0);
+        if (frame.width() <= 2 * m || frame.height() <= 2 * m)
+            return false;
+        const QColor inside = picture.toImage().pixelColor(pw / 2, ph / 2);
+        const int x0 = frame.left(), x1 = frame.left() + m, x2 = frame.right() + 1 - m;
+        const int y0 = frame.top(), y1 = frame.top() + m, y2 = frame.bottom() + 1 - m;
+        const int iw = x2 - x1, ih = y2 - y1;
+        painter->drawPixmap(QPoint(x0, y0), picture, QRect(0, 0, m, m));
+        painter->drawPixmap(QPoint(x2, y0), picture, QRect(pw - m, 0, m, m));
+        painter->drawPixmap(QPoint(x0, y2), picture, QRect(0, ph - m, m, m));
+        painter->drawPixmap(QPoint(x2, y2), picture, QRect(pw - m, ph - m, m, m));
+        painter->drawPixmap(QRect(x1, y0, iw, m), picture, QRect(m, 0, pw - 2 * m, m));
+        painter->drawPixmap(QRect(x1, y2, iw, m), picture, QRect(m, ph - m, pw - 2 * m, m));
+        painter->drawPixmap(QRect(x0, y1, m, ih), picture, QRect(0, m, m, ph - 2 * m));
+        painter->drawPixmap(QRect(x2, y1, m, ih), picture, QRect(pw - m, m, m, ph - 2 * m));
+        painter->fillRect(QRect(x1, y1, iw, ih), inside);
+        return true;
+    }
+
+    // Fusion draws each radio and check mark with anti-aliased paths and gradients, every time
+    // an item is painted; a group of seven items pays that seven times when it appears. The
+    // mark is drawn once for each size, state and palette, and copied after that.
+    bool drawCachedMark(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const
+    {
+        const QRect r = option->rect;
+        const QTransform& t = painter->deviceTransform();
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        // Only where the mark lands on whole device pixels, unturned, as a copy would.
+        if (r.isEmpty() || r.width() > 64 || r.height() > 64 || t.type() > QTransform::TxScale
+            || t.m11() != dpr || t.m22() != dpr)
+            return false;
+        const QPointF at = t.map(QPointF(r.topLeft()));
+        if (at.x() != std::floor(at.x()) || at.y() != std::floor(at.y()))
+            return false;
+        const QString key = QStringLiteral("velundra-mark-%1-%2x%3-%4-%5-%6")
+                                .arg(int(element))
+                                .arg(r.width())
+                                .arg(r.height())
+                                .arg(uint(option->state))
+                                .arg(option->palette.cacheKey())
+                                .arg(dpr);
+        QPixmap mark;
+        if (!QPixmapCache::find(key, &mark)) {
+            mark = QPixmap(r.size() * dpr);
+            mark.setDevicePixelRatio(dpr);
+            mark.fill(Qt::transparent);
+            QPainter p(&mark);
+            p.translate(-r.topLeft());
+            QProxyStyle::drawPrimitive(element, option, &p, widget);
+            p.end();
+            QPixmapCache::insert(key, mark);
+        }
+        painter->drawPixmap(r.topLeft(), mark);
+        return true;
     }
 };
 

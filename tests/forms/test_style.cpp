@@ -1,0 +1,153 @@
+// The course's look: Fusion's, drawn by shorter means where Fusion is slow.
+
+#include "forms/Application.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The largest difference of any channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            worst = std::max({ worst, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x])) });
+        }
+    }
+    return worst;
+}
+
+// A coloured page-like background, so that what is drawn over it blends as on a page.
+QImage background(QSize size, qreal dpr)
+{
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(QColor(0, 128, 128));
+    return image;
+}
+
+} // namespace
+
+class TestStyle : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QStyle> fusion;
+
+    QImage draw(QStyle* style, QStyle::PrimitiveElement element, const QStyleOption& option, const QWidget* widget,
+        QSize size, qreal dpr)
+    {
+        QImage image = background(size, dpr);
+        QPainter p(&image);
+        style->drawPrimitive(element, &option, &p, widget);
+        return image;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Application->Initialize();
+        fusion.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+    }
+
+    void groupFrameIsFusionsPixelForPixel_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("titled") << QStringLiteral("Ton choix") << QRect(0, 0, 300, 120) << 1.0;
+        QTest::newRow("untitled") << QString() << QRect(0, 0, 300, 120) << 1.0;
+        QTest::newRow("offset, large") << QStringLiteral("Choix") << QRect(7, 3, 1100, 430) << 1.0;
+        QTest::newRow("barely larger than its corners") << QString() << QRect(2, 2, 13, 13) << 1.0;
+        QTest::newRow("smaller than its corners") << QString() << QRect(2, 2, 9, 9) << 1.0;
+        QTest::newRow("high-density screen") << QStringLiteral("Choix") << QRect(4, 4, 300, 150) << 2.0;
+    }
+
+    void groupFrameIsFusionsPixelForPixel()
+    {
+        QFETCH(QString, title);
+        QFETCH(QRect, rect);
+        QFETCH(qreal, dpr);
+        QGroupBox group(title);
+        QStyleOptionFrame option;
+        option.initFrom(&group);
+        option.rect = rect;
+        const QSize size(rect.right() + 8, rect.bottom() + 8);
+        QImage ours = draw(QApplication::style(), QStyle::PE_FrameGroupBox, option, &group, size, dpr);
+        QImage theirs = draw(fusion.get(), QStyle::PE_FrameGroupBox, option, &group, size, dpr);
+        QVERIFY(theirs != background(size, dpr));
+        QCOMPARE(largestDifference(ours, theirs), 0);
+    }
+
+    void marksLookLikeFusionsEachTimeTheyAreDrawn_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("dpr");
+        const int on = QStyle::State_Enabled | QStyle::State_On;
+        const int off = QStyle::State_Enabled | QStyle::State_Off;
+        const int focused = on | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        const int pressed = off | QStyle::State_Sunken;
+        const int disabled = QStyle::State_On;
+        for (auto [element, name] : { std::pair { QStyle::PE_IndicatorRadioButton, "radio" },
+                 std::pair { QStyle::PE_IndicatorCheckBox, "check" } }) {
+            for (auto [state, stateName] : { std::pair { on, "on" }, std::pair { off, "off" }, std::pair { focused, "focused" },
+                     std::pair { pressed, "pressed" }, std::pair { disabled, "disabled" } }) {
+                QTest::addRow("%s %s 13px", name, stateName) << int(element) << state << 13 << 1.0;
+                QTest::addRow("%s %s 30px", name, stateName) << int(element) << state << 30 << 1.0;
+            }
+            QTest::addRow("%s on 30px high-density", name) << int(element) << on << 30 << 2.0;
+            QTest::addRow("%s on 13px fractional density", name) << int(element) << on << 13 << 1.25;
+        }
+    }
+
+    void marksLookLikeFusionsEachTimeTheyAreDrawn()
+    {
+        QFETCH(int, element);
+        QFETCH(int, state);
+        QFETCH(int, side);
+        QFETCH(qreal, dpr);
+        QStyleOptionButton option;
+        option.state = QStyle::State(state);
+        option.palette = QApplication::palette();
+        option.rect = QRect(5, 7, side, side);
+        const QSize size(side + 12, side + 14);
+        const auto e = QStyle::PrimitiveElement(element);
+        QImage theirs = draw(fusion.get(), e, option, nullptr, size, dpr);
+        QVERIFY(theirs != background(size, dpr));
+        // The first drawing makes the copy, the second uses it; both match, and so does the
+        // same mark elsewhere.
+        QImage first = draw(QApplication::style(), e, option, nullptr, size, dpr);
+        QImage second = draw(QApplication::style(), e, option, nullptr, size, dpr);
+        QVERIFY(largestDifference(first, theirs) <= 2);
+        QCOMPARE(largestDifference(second, first), 0);
+        option.rect.translate(3, 2);
+        QImage moved = draw(QApplication::style(), e, option, nullptr, size, dpr);
+        QImage movedTheirs = draw(fusion.get(), e, option, nullptr, size, dpr);
+        QVERIFY(largestDifference(moved, movedTheirs) <= 2);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestStyle test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_style.moc"
