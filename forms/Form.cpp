@@ -1,11 +1,15 @@
 #include "Form.h"
 #include "Application.h"
 
+#include <cstring>
+#include <vector>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -249,10 +253,21 @@ void TForm::bringChangesToScreen()
         const auto* shown = reinterpret_cast<const quint32*>(onScreen_.constScanLine(y));
         int left = area.left();
         int right = area.right();
-        while (left <= right && now[left] == shown[left])
-            ++left;
-        while (right >= left && now[right] == shown[right])
-            --right;
+        // Most rows of a redrawn area are unchanged: a whole-row comparison settles them, and
+        // the ends of a changed row are skipped eight pixels at a time.
+        if (std::memcmp(now + left, shown + left, size_t(right - left + 1) * sizeof(quint32)) == 0) {
+            left = right + 1;
+        } else {
+            constexpr int block = 8;
+            while (right - left + 1 >= block && std::memcmp(now + left, shown + left, block * sizeof(quint32)) == 0)
+                left += block;
+            while (now[left] == shown[left])
+                ++left;
+            while (right - left + 1 >= block && std::memcmp(now + right - block + 1, shown + right - block + 1, block * sizeof(quint32)) == 0)
+                right -= block;
+            while (now[right] == shown[right])
+                --right;
+        }
         if (left > right) {
             if (bandTop >= 0)
                 bring(bandLeft, bandRight, bandTop, y - 1);
@@ -270,6 +285,81 @@ void TForm::bringChangesToScreen()
         bring(bandLeft, bandRight, bandTop, area.bottom());
 }
 
+namespace {
+
+// Copies the page pixels under a widget rectangle straight into the image the painter paints
+// on (the window's back buffer), each device pixel taking the page pixel under its centre, and
+// each device row that shows the same page row as the one above it copied from that row. Qt's
+// scaled blit does the same per pixel with a generic loop, several times slower over the large
+// areas an animation or a resize brings to the screen. Returns false, having drawn nothing,
+// where the painter's target is not a plain 32-bit image under a scale and a shift by whole
+// device pixels: the caller then lets Qt draw.
+bool scaleOntoScreenImage(QPainter& p, const QImage& page, const QRect& rect, qreal scale)
+{
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || page.format() != QImage::Format_RGB32)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QImage::Format f = target->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform& t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() != std::round(t.m11()) || t.m11() < 1
+        || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return false;
+    const int ratio = int(t.m11());
+    const qreal k = scale * ratio; // device pixels per page pixel
+    // The device pixels of the rectangle, within the target image.
+    const QRect onDevice = QRect(int(t.dx()) + rect.x() * ratio, int(t.dy()) + rect.y() * ratio,
+        rect.width() * ratio, rect.height() * ratio)
+                               .intersected(target->rect());
+    if (onDevice.isEmpty())
+        return true;
+    // Device coordinates relative to the page's top left corner.
+    const int ox = int(t.dx()), oy = int(t.dy());
+    const int pageWidth = page.width(), pageHeight = page.height();
+    static std::vector<int> columns;
+    columns.clear();
+    int width = 0;
+    for (int x = onDevice.left(); x <= onDevice.right(); ++x) {
+        int source = int(std::floor((x - ox + 0.5) / k));
+        if (source < 0 || source >= pageWidth)
+            break;
+        columns.push_back(source);
+        ++width;
+    }
+    if (width == 0)
+        return true;
+    const int first = onDevice.left();
+    const int* const column = columns.data();
+    uchar* const targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const quint32* shownRow = nullptr;
+    int shownSource = -1;
+    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
+        const int sy = int(std::floor((y - oy + 0.5) / k));
+        if (sy < 0 || sy >= pageHeight)
+            break;
+        auto* out = reinterpret_cast<quint32*>(targetBits + qsizetype(y) * targetStride) + first;
+        if (k == 1.0) {
+            std::memcpy(out, reinterpret_cast<const quint32*>(page.constScanLine(sy)) + columns.front(),
+                size_t(width) * sizeof(quint32));
+        } else if (sy == shownSource && shownRow) {
+            std::memcpy(out, shownRow, size_t(width) * sizeof(quint32));
+        } else {
+            const auto* in = reinterpret_cast<const quint32*>(page.constScanLine(sy));
+            for (int i = 0; i < width; ++i)
+                out[i] = in[column[i]];
+            shownSource = sy;
+        }
+        shownRow = out;
+    }
+    return true;
+}
+
+} // namespace
+
 void TForm::paintEvent(QPaintEvent* e)
 {
     // A repaint the page asked for is carried out before the screen shows the page.
@@ -285,6 +375,8 @@ void TForm::paintEvent(QPaintEvent* e)
     // with its plain scaling blit, instead of its general path (which also hands large areas
     // to helper threads).
     for (const QRect& dirty : e->region()) {
+        if (scaleOntoScreenImage(p, Canvas.image(), dirty, scale_))
+            continue;
         int px1 = std::max(0, int(std::floor(dirty.left() / scale_)));
         int py1 = std::max(0, int(std::floor(dirty.top() / scale_)));
         int px2 = std::min(PageWidth, int(std::ceil((dirty.right() + 1) / scale_)) + 1);

@@ -592,6 +592,51 @@ private slots:
         w->resize(800, 553);
     }
 
+    void eachScreenPixelShowsThePagePixelUnderItsCentre_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<qreal>("density");
+        QTest::newRow("design size") << QSize(800, 553) << 1.0;
+        QTest::newRow("full HD") << QSize(1920, 1080) << 1.0;
+        QTest::newRow("odd size") << QSize(1031, 717) << 1.0;
+        QTest::newRow("high-density screen") << QSize(1031, 717) << 2.0;
+    }
+
+    void eachScreenPixelShowsThePagePixelUnderItsCentre()
+    {
+        QFETCH(QSize, window);
+        QFETCH(qreal, density);
+        TPageWindow::course()->resize(window);
+        page->Show();
+        page->flushRepaint();
+        // A patch of pixels each unlike its neighbours, away from the probe's controls.
+        const QRect patch(220, 220, 41, 31);
+        TCanvas& c = page->Canvas;
+        for (int y = patch.top(); y <= patch.bottom(); ++y) {
+            for (int x = patch.left(); x <= patch.right(); ++x)
+                c.SetPixel(x, y, TColor(((x * 37) & 0xff) | ((y * 91) & 0xff) << 8 | ((x + y) % 2 ? 0xff0000 : 0)));
+        }
+        QImage shot(page->size() * density, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(density);
+        shot.fill(Qt::black);
+        page->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const qreal k = page->scale() * density;
+        int checked = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const int py = int(std::floor((y + 0.5) / k));
+            for (int x = 0; x < shot.width(); ++x) {
+                const int px = int(std::floor((x + 0.5) / k));
+                if (!patch.contains(px, py))
+                    continue;
+                ++checked;
+                if (QColor(shot.pixel(x, y)) != toQColor(c.Pixel(px, py)))
+                    QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 does not show page pixel %3,%4").arg(x).arg(y).arg(px).arg(py)));
+            }
+        }
+        QVERIFY(checked >= patch.width() * patch.height());
+        TPageWindow::course()->resize(800, 553);
+    }
+
     void pictureIsShownSharpUntilDrawnOver()
     {
         TImage* picture = page->image({ 600, 100, 100, 60 }, QStringLiteral(":/pictures/menu.svg"));
