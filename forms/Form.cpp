@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +56,8 @@ void TForm::Show()
         applyScale(scale_);
     Canvas.allocate(color_);
     // The page is painted whole when it appears; the copy that later changes are looked for
-    // against is made only once the page has been painted and its drawing changes.
-    onScreen_ = QImage();
+    // against is made when it has been.
+    dropScreenCopy();
     unshown_ = QRect();
     paintedSinceShow_ = false;
     pointer_ = pointerStart_;
@@ -71,6 +72,27 @@ void TForm::Show()
     beforeShow();
     FormShow();
     invalidateAll();
+    // Once the page is on the screen, while the pupil reads it.
+    QTimer::singleShot(0, this, &TForm::prepareHiddenControls);
+}
+
+void TForm::prepareHiddenControls()
+{
+    // The first paint of a control at the window's size loads its fonts at that size, draws
+    // its glyphs, lays its text out and fills the style's caches: an animation that reveals a
+    // question at its last tick paid all that within the tick. Controls whose painting is the
+    // page's own code are left alone.
+    if (!visible_)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    for (TControl* c : controls_) {
+        QWidget* w = c->widget();
+        if (!w->isHidden() || c->paintsOnCanvas() || c->paintsOnScreen() || w->size().isEmpty())
+            continue;
+        QImage scratch(w->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        scratch.setDevicePixelRatio(ratio);
+        w->render(&scratch);
+    }
 }
 
 void TForm::Hide()
@@ -82,7 +104,7 @@ void TForm::Hide()
     QWidget::setVisible(false);
     // Only a shown page can be seen: its drawing is made again when it is shown next.
     Canvas.release();
-    onScreen_ = QImage();
+    dropScreenCopy();
     unshown_ = QRect();
     for (TControl* c : controls_)
         c->releaseCaches();
@@ -221,6 +243,41 @@ QRect TForm::screenRectOf(const QRect& pageRect) const
     return QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1);
 }
 
+namespace {
+
+// The copy of the drawing a page hands back when it is hidden, for the next page shown: its
+// memory is already the process's own, so the next copy costs one pass over the pixels instead
+// of fresh pages from the system (which made the first tick of every animation the slowest).
+QImage& spareScreenCopy()
+{
+    static QImage spare;
+    return spare;
+}
+
+} // namespace
+
+void TForm::takeScreenCopy()
+{
+    const QImage& drawing = Canvas.image();
+    QImage& spare = spareScreenCopy();
+    if (!spare.isNull() && spare.size() == drawing.size() && spare.format() == drawing.format()
+        && spare.bytesPerLine() == drawing.bytesPerLine()) {
+        onScreen_ = std::move(spare);
+        spare = QImage();
+        std::memcpy(onScreen_.bits(), drawing.constBits(), size_t(drawing.sizeInBytes()));
+    } else {
+        onScreen_ = drawing.copy();
+    }
+}
+
+void TForm::dropScreenCopy()
+{
+    QImage& spare = spareScreenCopy();
+    if (spare.isNull() && !onScreen_.isNull())
+        spare = std::move(onScreen_);
+    onScreen_ = QImage();
+}
+
 void TForm::bringChangesToScreen()
 {
     bringPosted_ = false;
@@ -234,7 +291,7 @@ void TForm::bringChangesToScreen()
         // painted, the copy is made, as the screen will show it after this update.
         update(screenRectOf(area));
         if (paintedSinceShow_)
-            onScreen_ = drawing.copy();
+            takeScreenCopy();
         return;
     }
     // A band of changed rows: the copy takes it, and the screen is asked for it.
@@ -368,6 +425,10 @@ void TForm::paintEvent(QPaintEvent* e)
     // What the screen is given from here on is the drawing as it now stands.
     bringChangesToScreen();
     paintedSinceShow_ = true;
+    // From the first paint on, the screen holds the drawing as it now stands: later changes are
+    // looked for against a copy of it.
+    if (onScreen_.isNull() && Canvas.live())
+        takeScreenCopy();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Only the page pixels under the exposed area are drawn again, each as a sharp block, one

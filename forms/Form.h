@@ -145,6 +145,9 @@ private:
     // Asks the screen to show the page pixels that differ from what it was last given.
     void bringChangesToScreen();
     QRect screenRectOf(const QRect& pageRect) const;
+    // Paints the page's hidden controls once off screen, so that revealing one later costs
+    // only its paint.
+    void prepareHiddenControls();
     friend class TPageWindow;
 
     QString caption_;
@@ -163,6 +166,8 @@ private:
     // page area drawn on since: only the pixels that really changed there are scaled and
     // brought to the screen (a tick often draws its whole picture again and changes a few).
     QImage onScreen_;
+    void takeScreenCopy();
+    void dropScreenCopy();
     QRect unshown_;
     bool bringPosted_ = false;
     bool paintedSinceShow_ = false;

@@ -566,10 +566,8 @@ private slots:
         showActive(page);
         deliverPaints();
         TCanvas& c = page->Canvas;
-        // The first change after the page appeared goes to the screen whole; the later ones
-        // are compared with what the screen was given.
-        c.SetPixel(300, 300, clWhite);
-        deliverPaints();
+        // From the page's first paint on, changes are compared with what the screen was given,
+        // the very first one too.
         page->installEventFilter(&paints);
         // Drawn and drawn back before the screen was given it: nothing to show.
         c.SetPixel(300, 300, clRed);
