@@ -118,8 +118,9 @@ private:
         const QRect r = option->rect;
         const QTransform& t = painter->deviceTransform();
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        // Only where the mark lands on whole device pixels, unturned, as a copy would.
-        if (r.isEmpty() || r.width() > 64 || r.height() > 64 || t.type() > QTransform::TxScale
+        // Only where the copy lands on whole device pixels, unturned. Fusion sizes a mark by its
+        // width: in a rectangle that is not square it overflows, and is drawn as it is.
+        if (r.isEmpty() || r.width() > 64 || r.width() != r.height() || t.type() > QTransform::TxScale
             || t.m11() != dpr || t.m22() != dpr)
             return false;
         const QPointF at = t.map(QPointF(r.topLeft()));

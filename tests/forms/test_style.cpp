@@ -98,6 +98,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("side");
         QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<int>("height");
         const int on = QStyle::State_Enabled | QStyle::State_On;
         const int off = QStyle::State_Enabled | QStyle::State_Off;
         const int focused = on | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
@@ -107,11 +108,13 @@ private slots:
                  std::pair { QStyle::PE_IndicatorCheckBox, "check" } }) {
             for (auto [state, stateName] : { std::pair { on, "on" }, std::pair { off, "off" }, std::pair { focused, "focused" },
                      std::pair { pressed, "pressed" }, std::pair { disabled, "disabled" } }) {
-                QTest::addRow("%s %s 13px", name, stateName) << int(element) << state << 13 << 1.0;
-                QTest::addRow("%s %s 30px", name, stateName) << int(element) << state << 30 << 1.0;
+                QTest::addRow("%s %s 13px", name, stateName) << int(element) << state << 13 << 1.0 << 13;
+                QTest::addRow("%s %s 30px", name, stateName) << int(element) << state << 30 << 1.0 << 30;
             }
-            QTest::addRow("%s on 30px high-density", name) << int(element) << on << 30 << 2.0;
-            QTest::addRow("%s on 13px fractional density", name) << int(element) << on << 13 << 1.25;
+            QTest::addRow("%s on 30px high-density", name) << int(element) << on << 30 << 2.0 << 30;
+            QTest::addRow("%s on 13px fractional density", name) << int(element) << on << 13 << 1.25 << 13;
+            // Fusion sizes a mark by its width, and lets it overflow a lower rectangle.
+            QTest::addRow("%s on 30x22", name) << int(element) << on << 30 << 1.0 << 22;
         }
     }
 
@@ -121,10 +124,11 @@ private slots:
         QFETCH(int, state);
         QFETCH(int, side);
         QFETCH(qreal, dpr);
+        QFETCH(int, height);
         QStyleOptionButton option;
         option.state = QStyle::State(state);
         option.palette = QApplication::palette();
-        option.rect = QRect(5, 7, side, side);
+        option.rect = QRect(5, 7, side, height);
         const QSize size(side + 12, side + 14);
         const auto e = QStyle::PrimitiveElement(element);
         QImage theirs = draw(fusion.get(), e, option, nullptr, size, dpr);
