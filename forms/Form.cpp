@@ -72,8 +72,6 @@ void TForm::Show()
     beforeShow();
     FormShow();
     invalidateAll();
-    // Once the page is on the screen, while the pupil reads it.
-    QTimer::singleShot(0, this, &TForm::prepareHiddenControls);
 }
 
 void TForm::prepareHiddenControls()
@@ -424,6 +422,10 @@ void TForm::paintEvent(QPaintEvent* e)
         flushRepaint();
     // What the screen is given from here on is the drawing as it now stands.
     bringChangesToScreen();
+    if (!paintedSinceShow_) {
+        // Once the page is on the screen, while the pupil reads it.
+        QTimer::singleShot(0, this, &TForm::prepareHiddenControls);
+    }
     paintedSinceShow_ = true;
     // From the first paint on, the screen holds the drawing as it now stands: later changes are
     // looked for against a copy of it.
