@@ -376,15 +376,12 @@ void TMemo::showLine(int lineToShow)
 {
     // As after the whole text is set again: the memo from its top, the cursor at the start, and
     // a written line scrolled into view from there.
-    setTextCursor(QTextCursor(document()));
+    const QTextBlock block = lineToShow >= 0 ? document()->findBlockByNumber(lineToShow) : QTextBlock();
+    // The cursor is placed once: at the written line, or else at the start.
+    setTextCursor(block.isValid() ? QTextCursor(block) : QTextCursor(document()));
     verticalScrollBar()->setValue(0);
-    if (lineToShow >= 0) {
-        QTextBlock block = document()->findBlockByNumber(lineToShow);
-        if (block.isValid()) {
-            setTextCursor(QTextCursor(block));
-            ensureCursorVisible();
-        }
-    }
+    if (block.isValid())
+        ensureCursorVisible();
 }
 
 void TMemo::render(int lineToShow)
