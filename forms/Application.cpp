@@ -7,6 +7,7 @@
 #include <QStyleOption>
 
 #include <cmath>
+#include <memory>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QLocale>
@@ -20,6 +21,8 @@
 #endif
 
 TApplication* Application = nullptr;
+
+int TPreparedPaint::depth_ = 0;
 
 namespace {
 
@@ -62,6 +65,7 @@ public:
             break;
         case PE_IndicatorRadioButton:
         case PE_IndicatorCheckBox:
+        case PE_PanelButtonCommand:
             if (drawCachedMark(element, option, painter, widget))
                 return;
             break;
@@ -109,25 +113,47 @@ private:
         return true;
     }
 
-    // Fusion draws each radio and check mark with anti-aliased paths and gradients, every time
-    // an item is painted; a group of seven items pays that seven times when it appears. The
-    // mark is drawn once for each size, state and palette, and copied after that.
+    // Fusion draws each radio and check mark, and each button's panel, with anti-aliased paths
+    // and gradients every time it is painted: a group of seven items pays that seven times when
+    // it appears, and a large button's rounded panel costs more than its text. Each is drawn
+    // once for each size, state and palette, and copied after that.
     bool drawCachedMark(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const
     {
         const QRect r = option->rect;
         const QTransform& t = painter->deviceTransform();
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        // Only where the copy lands on whole device pixels, unturned. Fusion sizes a mark by its
-        // width: in a rectangle that is not square it overflows, and is drawn as it is.
-        if (r.isEmpty() || r.width() > 64 || r.width() != r.height() || t.type() > QTransform::TxScale
-            || t.m11() != dpr || t.m22() != dpr)
+        // Only where the copy lands on whole device pixels, unturned, and is small enough to
+        // keep. Fusion sizes a mark by its width: in a rectangle that is not square it
+        // overflows, and is drawn as it is.
+        const bool panel = element == PE_PanelButtonCommand;
+        if (r.isEmpty() || r.width() * r.height() * dpr * dpr > 160000 || (!panel && r.width() != r.height())
+            || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr)
             return false;
         const QPointF at = t.map(QPointF(r.topLeft()));
         if (at.x() != std::floor(at.x()) || at.y() != std::floor(at.y()))
             return false;
-        const QString key = QStringLiteral("velundra-mark-%1-%2x%3-%4-%5-%6")
+        QPixmap mark = cachedMark(element, option, widget, dpr);
+        // A control painted off screen before it is revealed is usually still disabled: its
+        // enabled look, the one the pupil will see, is drawn into the cache as well.
+        if (TPreparedPaint::active() && !(option->state & State_Enabled)) {
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            std::unique_ptr<QStyleOption> enabled(button ? new QStyleOptionButton(*button) : new QStyleOption(*option));
+            enabled->state |= State_Enabled;
+            enabled->palette.setCurrentColorGroup(enabled->state & State_Active ? QPalette::Active : QPalette::Inactive);
+            cachedMark(element, enabled.get(), widget, dpr);
+        }
+        painter->drawPixmap(r.topLeft(), mark);
+        return true;
+    }
+
+    QPixmap cachedMark(PrimitiveElement element, const QStyleOption* option, const QWidget* widget, qreal dpr) const
+    {
+        const QRect r = option->rect;
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QString key = QStringLiteral("velundra-mark-%1-%2-%3x%4-%5-%6-%7")
                                 .arg(int(element))
+                                .arg(button ? int(button->features) : -1)
                                 .arg(r.width())
                                 .arg(r.height())
                                 .arg(uint(option->state))
@@ -144,8 +170,7 @@ private:
             p.end();
             QPixmapCache::insert(key, mark);
         }
-        painter->drawPixmap(r.topLeft(), mark);
-        return true;
+        return mark;
     }
 };
 

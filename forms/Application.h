@@ -10,6 +10,21 @@
 #include <memory>
 #include <vector>
 
+// While one is alive, controls are being painted off screen before they are revealed: the
+// course style then also keeps, in its caches, how their marks and button panels will look
+// once enabled.
+class TPreparedPaint {
+public:
+    TPreparedPaint() { ++depth_; }
+    ~TPreparedPaint() { --depth_; }
+    TPreparedPaint(const TPreparedPaint&) = delete;
+    TPreparedPaint& operator=(const TPreparedPaint&) = delete;
+    static bool active() { return depth_ > 0; }
+
+private:
+    static int depth_;
+};
+
 class TApplication {
 public:
     TApplication(int& argc, char** argv);

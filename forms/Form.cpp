@@ -83,6 +83,7 @@ void TForm::prepareHiddenControls()
     if (!visible_)
         return;
     const qreal ratio = devicePixelRatioF();
+    const TPreparedPaint preparing;
     for (TControl* c : controls_) {
         QWidget* w = c->widget();
         if (!w->isHidden() || c->paintsOnCanvas() || c->paintsOnScreen() || w->size().isEmpty())

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(largestDifference(ours, theirs), 0);
     }
 
-    void marksLookLikeFusionsEachTimeTheyAreDrawn_data()
+    void marksAndButtonsLookLikeFusionsEachTimeTheyAreDrawn_data()
     {
         QTest::addColumn<int>("element");
         QTest::addColumn<int>("state");
@@ -116,9 +116,15 @@ private slots:
             // Fusion sizes a mark by its width, and lets it overflow a lower rectangle.
             QTest::addRow("%s on 30x22", name) << int(element) << on << 30 << 1.0 << 22;
         }
+        for (auto [state, stateName] : { std::pair { off, "raised" }, std::pair { focused, "focused" },
+                 std::pair { pressed, "pressed" }, std::pair { disabled, "disabled" } }) {
+            QTest::addRow("button %s 90x44", stateName) << int(QStyle::PE_PanelButtonCommand) << state << 90 << 1.0 << 44;
+            QTest::addRow("button %s 150x60 high-density", stateName)
+                << int(QStyle::PE_PanelButtonCommand) << state << 150 << 2.0 << 60;
+        }
     }
 
-    void marksLookLikeFusionsEachTimeTheyAreDrawn()
+    void marksAndButtonsLookLikeFusionsEachTimeTheyAreDrawn()
     {
         QFETCH(int, element);
         QFETCH(int, state);
@@ -143,6 +149,43 @@ private slots:
         QImage moved = draw(QApplication::style(), e, option, nullptr, size, dpr);
         QImage movedTheirs = draw(fusion.get(), e, option, nullptr, size, dpr);
         QVERIFY(largestDifference(moved, movedTheirs) <= 2);
+    }
+
+    void controlsPaintedOffScreenWhileDisabledAreReadyEnabled_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("radio") << int(QStyle::PE_IndicatorRadioButton) << QSize(17, 17);
+        QTest::newRow("check") << int(QStyle::PE_IndicatorCheckBox) << QSize(17, 17);
+        QTest::newRow("button") << int(QStyle::PE_PanelButtonCommand) << QSize(97, 41);
+    }
+
+    void controlsPaintedOffScreenWhileDisabledAreReadyEnabled()
+    {
+        QFETCH(int, element);
+        QFETCH(QSize, size);
+        const auto e = QStyle::PrimitiveElement(element);
+        // A palette of its own, whose disabled colours differ from its enabled ones.
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Disabled, QPalette::Window, QColor(200, 40, 40));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(40, 200, 40));
+        palette.setColor(QPalette::Disabled, QPalette::Button, QColor(40, 40, 200));
+        QStyleOptionButton option;
+        option.rect = QRect(QPoint(4, 4), size);
+        option.palette = palette;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+        option.state = QStyle::State_Active | QStyle::State_Off | QStyle::State_Raised;
+        const QSize image = size + QSize(8, 8);
+        {
+            const TPreparedPaint preparing;
+            draw(QApplication::style(), e, option, nullptr, image, 1.0);
+        }
+        // Revealed and enabled, it is drawn from what was kept, as Fusion would draw it.
+        option.palette.setCurrentColorGroup(QPalette::Active);
+        option.state |= QStyle::State_Enabled;
+        QImage ours = draw(QApplication::style(), e, option, nullptr, image, 1.0);
+        QImage theirs = draw(fusion.get(), e, option, nullptr, image, 1.0);
+        QVERIFY(largestDifference(ours, theirs) <= 2);
     }
 };
 
