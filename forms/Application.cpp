@@ -7,7 +7,6 @@
 #include <QStyleOption>
 
 #include <cmath>
-#include <memory>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QLocale>
@@ -137,11 +136,16 @@ private:
         // A control painted off screen before it is revealed is usually still disabled: its
         // enabled look, the one the pupil will see, is drawn into the cache as well.
         if (TPreparedPaint::active() && !(option->state & State_Enabled)) {
-            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-            std::unique_ptr<QStyleOption> enabled(button ? new QStyleOptionButton(*button) : new QStyleOption(*option));
-            enabled->state |= State_Enabled;
-            enabled->palette.setCurrentColorGroup(enabled->state & State_Active ? QPalette::Active : QPalette::Inactive);
-            cachedMark(element, enabled.get(), widget, dpr);
+            // A copy of the option's own type (style options have no virtual destructor).
+            const auto keepEnabled = [&](auto enabled) {
+                enabled.state |= State_Enabled;
+                enabled.palette.setCurrentColorGroup(enabled.state & State_Active ? QPalette::Active : QPalette::Inactive);
+                cachedMark(element, &enabled, widget, dpr);
+            };
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+                keepEnabled(QStyleOptionButton(*button));
+            else
+                keepEnabled(QStyleOption(*option));
         }
         painter->drawPixmap(r.topLeft(), mark);
         return true;
