@@ -2,6 +2,8 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,11 +26,36 @@ QRect scaledRect(const QRect& r, qreal s)
     return QRect(x1, y1, scaled(r.x() + r.width(), s) - x1, scaled(r.y() + r.height(), s) - y1);
 }
 
+// The family a page's font is asked for by. The pages name the families of the desktop they
+// were laid out on; where one is not installed, Qt asks the system for a list of fallbacks at
+// each new size and style, the dearest part of loading a font. The family's metric-compatible
+// substitute, when it is installed, is asked for straight away instead: it is the one those
+// fallbacks lead to, and it keeps the widths the pages were laid out for.
+const QString& installedFamily(const QString& name)
+{
+    static QHash<QString, QString> chosen;
+    if (auto found = chosen.constFind(name); found != chosen.constEnd())
+        return *found;
+    static const QHash<QString, QString> substitutes {
+        { QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif") },
+        { QStringLiteral("Arial"), QStringLiteral("Liberation Sans") },
+        { QStringLiteral("Courier New"), QStringLiteral("Liberation Mono") },
+    };
+    QString family = name;
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(name, Qt::CaseInsensitive)) {
+        const QString substitute = substitutes.value(name);
+        if (!substitute.isEmpty() && installed.contains(substitute, Qt::CaseInsensitive))
+            family = substitute;
+    }
+    return *chosen.insert(name, family);
+}
+
 } // namespace
 
 QFont TFont::toQFont(qreal scale) const
 {
-    QFont f(name);
+    QFont f(installedFamily(name));
     // Rounded down, so that at no scale is a text wider than its box was laid out for.
     f.setPixelSize(std::max(1, int(std::floor(height * scale + 1e-9))));
     f.setBold(bold);

@@ -516,6 +516,30 @@ private slots:
         QCOMPARE(m->font().color, clMaroon);
     }
 
+    void pageFontsLandOnTheFamilyQtWouldChoose_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family : { "Times New Roman", "Arial", "Courier New", "Bimini", "Liberation Serif" })
+            QTest::addRow("%s", family) << QString::fromLatin1(family);
+    }
+    void pageFontsLandOnTheFamilyQtWouldChoose()
+    {
+        // A family that is not installed may be asked for by its substitute: the text must
+        // come out in the font Qt's own fallbacks lead to, at every size and weight.
+        QFETCH(QString, family);
+        for (bool bold : { false, true }) {
+            const TFont font { .name = family, .height = 16, .bold = bold };
+            QFont own(family);
+            own.setPixelSize(31);
+            own.setBold(bold);
+            const QFontInfo used(font.toQFont(31.0 / 16));
+            const QFontInfo expected(own);
+            QCOMPARE(used.family(), expected.family());
+            QCOMPARE(used.pixelSize(), expected.pixelSize());
+            QCOMPARE(used.bold(), expected.bold());
+        }
+    }
+
     void labelAutoSizeFollowsItsCaption()
     {
         QSize before = page->Label1->size();
