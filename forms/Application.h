@@ -50,6 +50,15 @@ public:
     // right after the main page has been painted, or before the first key or click if that
     // comes sooner. Tests and tools build every page at once.
     void setDeferredCreation(bool on) { deferred_ = on; }
+    // Work the first frame does not need (the program's icon): with deferred creation it is
+    // done with the pages still waiting, after them; otherwise at once.
+    void afterFirstFrame(std::function<void()> work)
+    {
+        if (deferred_ && !forms_.empty())
+            pending_.push_back(std::move(work));
+        else
+            work();
+    }
     // Builds the pages still waiting, in the order they were asked for.
     void createPending();
     // A page being destroyed leaves the application's list, and its global is cleared.

@@ -36,9 +36,10 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     Application->Initialize();
-    QApplication::setWindowIcon(ProgramIcon());
-    // The menu shows first; the module pages are built right after its first frame.
+    // The menu shows first; the module pages are built right after its first frame, and the
+    // icon is drawn after them (the desktop takes a window's new icon at any time).
     Application->setDeferredCreation(true);
     CreateCourse();
+    Application->afterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
     return Application->Run();
 }
