@@ -74,6 +74,19 @@ void TForm::Show()
     invalidateAll();
 }
 
+void TForm::settleAfterFirstPaint()
+{
+    if (!visible_)
+        return;
+    // From the first paint on, the screen holds the drawing as it then stood: later changes are
+    // looked for against a copy of it, made here rather than before the page reaches the
+    // screen. Where the drawing has changed since, the change brings it to the screen whole
+    // and makes the copy then.
+    if (onScreen_.isNull() && paintedSinceShow_ && Canvas.live() && unshown_.isEmpty() && pending_.isEmpty())
+        takeScreenCopy();
+    prepareHiddenControls();
+}
+
 void TForm::prepareHiddenControls()
 {
     // The first paint of a control at the window's size loads its fonts at that size, draws
@@ -425,13 +438,9 @@ void TForm::paintEvent(QPaintEvent* e)
     bringChangesToScreen();
     if (!paintedSinceShow_) {
         // Once the page is on the screen, while the pupil reads it.
-        QTimer::singleShot(0, this, &TForm::prepareHiddenControls);
+        QTimer::singleShot(0, this, &TForm::settleAfterFirstPaint);
     }
     paintedSinceShow_ = true;
-    // From the first paint on, the screen holds the drawing as it now stands: later changes are
-    // looked for against a copy of it.
-    if (onScreen_.isNull() && Canvas.live())
-        takeScreenCopy();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Only the page pixels under the exposed area are drawn again, each as a sharp block, one
@@ -752,12 +761,17 @@ void TPageWindow::toggleFullScreen()
     }
 }
 
+void TPageWindow::fitToScreen()
+{
+    if (QScreen* sc = screen())
+        setGeometry(sc->geometry());
+}
+
 void TPageWindow::showOnWholeScreen()
 {
     // Without a window manager the full-screen state alone would leave the window at its
     // size: it is given the screen's geometry as well.
-    if (QScreen* sc = screen())
-        setGeometry(sc->geometry());
+    fitToScreen();
     showFullScreen();
     activateWindow();
 }

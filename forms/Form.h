@@ -145,8 +145,10 @@ private:
     // Asks the screen to show the page pixels that differ from what it was last given.
     void bringChangesToScreen();
     QRect screenRectOf(const QRect& pageRect) const;
-    // Paints the page's hidden controls once off screen, so that revealing one later costs
+    // Right after the page's first paint: the copy of the drawing as the screen shows it, and
+    // the page's hidden controls painted once off screen, so that revealing one later costs
     // only its paint.
+    void settleAfterFirstPaint();
     void prepareHiddenControls();
     friend class TPageWindow;
 
@@ -200,6 +202,9 @@ public:
     void pageHidden(TForm* page);
 
     void toggleFullScreen();
+    // Gives the window the whole screen's geometry, without showing it: pages built after this
+    // lay their controls out, and load their fonts, once, at the size they will be shown at.
+    void fitToScreen();
     void showOnWholeScreen();
     // Places the pages for the window's size.
     void layoutPages();

@@ -3,6 +3,7 @@
 #include "shell/Course.h"
 
 #include "forms/Application.h"
+#include "forms/Form.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     // The menu shows first; the module pages are built right after its first frame, and the
     // icon is drawn after them (the desktop takes a window's new icon at any time).
     Application->setDeferredCreation(true);
+    // The menu is built for the screen it opens on.
+    TPageWindow::course()->fitToScreen();
     CreateCourse();
     Application->afterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
     return Application->Run();

@@ -585,13 +585,18 @@ private slots:
         TPaintsSeen paints;
         TPageWindow* w = TPageWindow::course();
         w->resize(1600, 1106);
+        showActive(page);
+        // The page takes the window's scale once the window is shown.
         const qreal s = page->scale();
         const auto onScreen = [&](int x, int y) { return QRectF(x * s, y * s, s, s).toAlignedRect(); };
-        showActive(page);
+        // What the event loop does once the page appears: it paints it, then carries out what
+        // was posted meanwhile.
+        deliverPaints();
+        QCoreApplication::sendPostedEvents();
         deliverPaints();
         TCanvas& c = page->Canvas;
-        // From the page's first paint on, changes are compared with what the screen was given,
-        // the very first one too.
+        // From then on, changes are compared with what the screen was given, the very first
+        // one too.
         page->installEventFilter(&paints);
         // Drawn and drawn back before the screen was given it: nothing to show.
         c.SetPixel(300, 300, clRed);
