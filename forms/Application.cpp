@@ -155,12 +155,17 @@ private:
     {
         const QRect r = option->rect;
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        // Fusion marks the focus only once the keyboard has moved it: a focus given by the
+        // page draws as no focus, and shares its copy.
+        uint state = uint(option->state);
+        if ((state & (State_HasFocus | State_KeyboardFocusChange)) != (State_HasFocus | State_KeyboardFocusChange))
+            state &= ~uint(State_HasFocus | State_KeyboardFocusChange);
         const QString key = QStringLiteral("velundra-mark-%1-%2-%3x%4-%5-%6-%7")
                                 .arg(int(element))
                                 .arg(button ? int(button->features) : -1)
                                 .arg(r.width())
                                 .arg(r.height())
-                                .arg(uint(option->state))
+                                .arg(state)
                                 .arg(option->palette.cacheKey())
                                 .arg(dpr);
         QPixmap mark;

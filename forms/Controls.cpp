@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -425,6 +426,23 @@ void TMemo::render(int lineToShow)
     setPlainText(lines_.join(QLatin1Char('\n')));
     rendering_ = false;
     showLine(lineToShow);
+}
+
+void TMemo::layOutNow()
+{
+    if (!stale_)
+        return;
+    // The size the memo was given while hidden reaches its viewport first, as at a show.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(size(), QSize());
+        QCoreApplication::sendEvent(this, &resize);
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    stale_ = false;
+    rendering_ = true;
+    setPlainText(lines_.join(QLatin1Char('\n')));
+    rendering_ = false;
+    showLine(lineToShow_);
 }
 
 void TMemo::showEvent(QShowEvent* e)

@@ -206,6 +206,10 @@ public:
     QStringList lines() const { return lines_; }
     void setLines(const QStringList& lines);
 
+    // Lays out now the text a memo hidden since it was last written keeps for its show, as the
+    // show would lay it out (the window is about to reveal it).
+    void layOutNow();
+
     void setReadOnly(bool on);
     void setBorder(bool on);
     void setColor(TColor background);

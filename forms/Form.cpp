@@ -1,9 +1,11 @@
 #include "Form.h"
 #include "Application.h"
+#include "Looks.h"
 
 #include <cstring>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -89,21 +91,36 @@ void TForm::settleAfterFirstPaint()
 
 void TForm::prepareHiddenControls()
 {
-    // The first paint of a control at the window's size loads its fonts at that size, draws
-    // its glyphs, lays its text out and fills the style's caches: an animation that reveals a
-    // question at its last tick paid all that within the tick. Controls whose painting is the
-    // page's own code are left alone.
+    // The first paint of a control at the window's size loads its fonts at that size, lays
+    // its text out, shapes and draws its glyphs and fills the style's caches: an animation
+    // that reveals a question at its last tick paid all that within the tick. Each hidden
+    // control is painted here instead, as it will look once revealed (enabled), and its look
+    // is kept for the first paint after the reveal. Controls whose painting is the page's own
+    // code are left alone.
     if (!visible_)
         return;
-    const qreal ratio = devicePixelRatioF();
+    if (!looks_)
+        looks_ = new TPreparedLooks(this);
+    looks_->clear();
     const TPreparedPaint preparing;
     for (TControl* c : controls_) {
         QWidget* w = c->widget();
         if (!w->isHidden() || c->paintsOnCanvas() || c->paintsOnScreen() || w->size().isEmpty())
             continue;
-        QImage scratch(w->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        scratch.setDevicePixelRatio(ratio);
-        w->render(&scratch);
+        if (auto* memo = dynamic_cast<TMemo*>(c))
+            memo->layOutNow();
+        // Enabling a control for a moment is told to a screen reader, if one listens: for its
+        // pupil a disabled control is painted as it stands, and paints itself when revealed.
+        const bool enableForLook = !c->Enabled() && !QAccessible::isActive();
+        if (enableForLook)
+            w->setEnabled(true);
+        looks_->keep(w);
+        for (QWidget* part : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!part->isHidden() && !part->isWindow())
+                looks_->keep(part);
+        }
+        if (enableForLook)
+            w->setEnabled(false);
     }
 }
 
@@ -117,6 +134,8 @@ void TForm::Hide()
     // Only a shown page can be seen: its drawing is made again when it is shown next.
     Canvas.release();
     dropScreenCopy();
+    if (looks_)
+        looks_->clear();
     unshown_ = QRect();
     for (TControl* c : controls_)
         c->releaseCaches();
@@ -185,6 +204,8 @@ void TForm::applyScale(qreal s)
     if (!visible_)
         return;
     scalePending_ = false;
+    if (looks_)
+        looks_->clear();
     for (TControl* c : controls_)
         c->applyScale(s);
     update();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TPageWindow;
+class TPreparedLooks;
 
 enum class TWindowKind { wkCourse, wkDialog };
 inline constexpr TWindowKind wkCourse = TWindowKind::wkCourse;
@@ -150,6 +151,7 @@ private:
     // only its paint.
     void settleAfterFirstPaint();
     void prepareHiddenControls();
+    TPreparedLooks* looks_ = nullptr;
     friend class TPageWindow;
 
     QString caption_;

@@ -619,6 +619,69 @@ private slots:
         w->resize(800, 553);
     }
 
+    void controlsRevealedByATickShowAsTheyStandThen_data()
+    {
+        QTest::addColumn<bool>("changedWhileHidden");
+        QTest::newRow("as prepared") << false;
+        QTest::newRow("changed while hidden") << true;
+    }
+    void controlsRevealedByATickShowAsTheyStandThen()
+    {
+        // A question hidden and disabled, as a page hides the next part of its lesson.
+        QFETCH(bool, changedWhileHidden);
+        TRadioGroup* group = page->radioGroup({ 250, 120, 200, 90 }, QStringLiteral("Ton choix"),
+            { QStringLiteral("Oui"), QStringLiteral("Non") }, 1);
+        TMemo* memo = page->memo({ 250, 230, 250, 50 }, { QStringLiteral("Première ligne"), QString() });
+        TLabel* label = page->label({ 250, 290, 200, 20 }, QStringLiteral("Une étiquette"));
+        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+            c->SetVisible(false);
+            c->SetEnabled(false);
+        }
+        TPageWindow* w = TPageWindow::course();
+        w->resize(1600, 1106);
+        showActive(page);
+        deliverPaints();
+        // What the event loop does right after the page's first paint: the hidden controls
+        // are painted off screen, enabled, and stay hidden and disabled.
+        QCoreApplication::sendPostedEvents();
+        deliverPaints();
+        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+            QVERIFY(!c->Visible());
+            QVERIFY(!c->Enabled());
+        }
+        if (changedWhileHidden) {
+            group->setItemIndex(1);
+            memo->setLine(1, QStringLiteral("Deuxième ligne"));
+            label->setCaption(QStringLiteral("Un autre texte"));
+        }
+        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+            c->SetVisible(true);
+            c->SetEnabled(true);
+        }
+        deliverPaints();
+        // The screen shows each control as it paints itself now.
+        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+            QWidget* widget = c->widget();
+            const QRect area(widget->mapTo(w, QPoint()), widget->size());
+            const QImage onScreen = w->screen()->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32);
+            const QImage itself = w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onScreen.size(), itself.size());
+            int worst = 0;
+            for (int y = 0; y < itself.height(); ++y) {
+                for (int x = 0; x < itself.width(); ++x) {
+                    const QRgb p = onScreen.pixel(x, y), q = itself.pixel(x, y);
+                    worst = std::max({ worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q)) });
+                }
+            }
+            QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1: %2").arg(widget->metaObject()->className()).arg(worst)));
+        }
+        QCOMPARE(memo->line(1), changedWhileHidden ? QStringLiteral("Deuxième ligne") : QString());
+        w->resize(800, 553);
+    }
+
     void eachScreenPixelShowsThePagePixelUnderItsCentre_data()
     {
         QTest::addColumn<QSize>("window");

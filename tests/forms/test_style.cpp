@@ -102,12 +102,15 @@ private slots:
         const int on = QStyle::State_Enabled | QStyle::State_On;
         const int off = QStyle::State_Enabled | QStyle::State_Off;
         const int focused = on | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        // Given by the page to a pupil who clicks: drawn from the copy of the unfocused look.
+        const int focusedByPage = on | QStyle::State_HasFocus;
         const int pressed = off | QStyle::State_Sunken;
         const int disabled = QStyle::State_On;
         for (auto [element, name] : { std::pair { QStyle::PE_IndicatorRadioButton, "radio" },
                  std::pair { QStyle::PE_IndicatorCheckBox, "check" } }) {
             for (auto [state, stateName] : { std::pair { on, "on" }, std::pair { off, "off" }, std::pair { focused, "focused" },
-                     std::pair { pressed, "pressed" }, std::pair { disabled, "disabled" } }) {
+                     std::pair { focusedByPage, "focused by the page" }, std::pair { pressed, "pressed" },
+                     std::pair { disabled, "disabled" } }) {
                 QTest::addRow("%s %s 13px", name, stateName) << int(element) << state << 13 << 1.0 << 13;
                 QTest::addRow("%s %s 30px", name, stateName) << int(element) << state << 30 << 1.0 << 30;
             }
@@ -117,7 +120,8 @@ private slots:
             QTest::addRow("%s on 30x22", name) << int(element) << on << 30 << 1.0 << 22;
         }
         for (auto [state, stateName] : { std::pair { off, "raised" }, std::pair { focused, "focused" },
-                 std::pair { pressed, "pressed" }, std::pair { disabled, "disabled" } }) {
+                 std::pair { focusedByPage | QStyle::State_Raised, "focused by the page" }, std::pair { pressed, "pressed" },
+                 std::pair { disabled, "disabled" } }) {
             QTest::addRow("button %s 90x44", stateName) << int(QStyle::PE_PanelButtonCommand) << state << 90 << 1.0 << 44;
             QTest::addRow("button %s 150x60 high-density", stateName)
                 << int(QStyle::PE_PanelButtonCommand) << state << 150 << 2.0 << 60;

@@ -1,0 +1,199 @@
+#include "Looks.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The text box a widget shows the text of: the box itself, or the box whose viewport it is.
+const QPlainTextEdit* textBoxOf(const QWidget* widget)
+{
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget))
+        return box;
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget->parentWidget()); box && box->viewport() == widget)
+        return box;
+    return nullptr;
+}
+
+// The pointer changes a look in ways the state does not hold (hover), and so does the focus
+// of a text box (its cursor blinks): such a widget always paints itself.
+bool paintsItself(const QWidget* widget)
+{
+    const QWidget* owner = textBoxOf(widget);
+    return widget->underMouse() || (owner && (owner->hasFocus() || owner->underMouse() || widget->hasFocus()));
+}
+
+// The smallest rectangle holding every pixel that is not wholly transparent, its edges on
+// multiples of step.
+QRect shownArea(const QImage& image, int step)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0)
+        return QRect();
+    left -= left % step;
+    top -= top % step;
+    right = std::min(image.width(), (right / step + 1) * step) - 1;
+    bottom = std::min(image.height(), (bottom / step + 1) * step) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TPreparedLooks::TState TPreparedLooks::stateOf(const QWidget* widget)
+{
+    TState s;
+    s.kind = widget->metaObject();
+    s.size = widget->size();
+    s.ratio = widget->devicePixelRatioF();
+    s.enabled = widget->isEnabled();
+    // The style marks the focus only once the keyboard has moved it (a focus given by the page
+    // to a pupil who clicks draws nothing).
+    s.focusShown = widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    s.active = widget->isActiveWindow();
+    s.palette = widget->palette().cacheKey();
+    s.font = widget->font();
+    s.style = widget->style();
+    s.direction = int(widget->layoutDirection());
+    if (const auto* frame = qobject_cast<const QFrame*>(widget))
+        s.flags = frame->frameStyle() | frame->lineWidth() << 16;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        s.text = button->text();
+        s.flags = int(button->isChecked()) | int(button->isDown()) << 1 | int(button->isCheckable()) << 2;
+        if (const auto* push = qobject_cast<const QPushButton*>(widget))
+            s.flags |= int(push->isDefault()) << 3 | int(push->isFlat()) << 4 | int(push->autoDefault()) << 5;
+        s.icon = button->icon().cacheKey();
+        s.revision = button->iconSize().width() | button->iconSize().height() << 16;
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        s.text = label->text();
+        s.flags |= int(label->alignment()) << 20;
+        s.revision = int(label->wordWrap()) | int(label->textFormat()) << 1 | label->margin() << 4;
+        s.cursor = label->indent();
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        s.text = group->title();
+        s.flags = int(group->isCheckable()) | int(group->isChecked()) << 1 | int(group->isFlat()) << 2
+            | int(group->alignment()) << 4;
+    } else if (const QPlainTextEdit* box = textBoxOf(widget)) {
+        // The viewport shows the box's text, in the box's font and colours.
+        s.palette = box->palette().cacheKey();
+        s.font = box->font();
+        s.revision = box->document()->revision();
+        s.verticalScroll = box->verticalScrollBar()->value();
+        s.horizontalScroll = box->horizontalScrollBar()->value();
+        s.cursor = box->textCursor().position() | int(box->isReadOnly()) << 30;
+        s.text = box->placeholderText();
+    }
+    return s;
+}
+
+void TPreparedLooks::keep(QWidget* widget)
+{
+    if (!widget)
+        return;
+    // A look kept before would answer the paint that makes the new one.
+    for (size_t i = 0; i < looks_.size(); ++i) {
+        if (looks_[i].widget == widget) {
+            drop(i);
+            break;
+        }
+    }
+    if (widget->size().isEmpty())
+        return;
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // The widget alone: its children keep looks of their own, and what lies beneath is on the
+    // screen already when the widget paints.
+    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    // Only the part that shows anything is kept, without its alpha where it covers all it
+    // spans: copying it to the screen is then a plain copy of rows.
+    QPoint at;
+    const int step = ratio == std::round(ratio) ? int(ratio) : 0;
+    if (step > 0) {
+        const QRect shown = shownArea(image, step);
+        at = shown.topLeft() / step;
+        image = shown.isEmpty() ? QImage() : image.copy(shown);
+        image.setDevicePixelRatio(ratio);
+    }
+    if (!image.isNull() && opaque(image))
+        image = std::move(image).convertToFormat(QImage::Format_RGB32);
+    looks_.push_back({ widget, stateOf(widget), std::move(image), at });
+    widget->installEventFilter(this);
+}
+
+bool TPreparedLooks::holds(const QWidget* widget) const
+{
+    return std::any_of(looks_.begin(), looks_.end(), [&](const TLook& l) { return l.widget == widget; });
+}
+
+void TPreparedLooks::drop(size_t i)
+{
+    if (QWidget* w = looks_[i].widget)
+        w->removeEventFilter(this);
+    looks_.erase(looks_.begin() + std::ptrdiff_t(i));
+}
+
+void TPreparedLooks::clear()
+{
+    while (!looks_.empty())
+        drop(looks_.size() - 1);
+}
+
+bool TPreparedLooks::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::Paint)
+        return false;
+    for (size_t i = 0; i < looks_.size(); ++i) {
+        QWidget* widget = looks_[i].widget;
+        if (widget != watched)
+            continue;
+        const bool same = !paintsItself(widget) && stateOf(widget) == looks_[i].state;
+        if (same) {
+            QPainter p(widget);
+            p.setClipRegion(static_cast<QPaintEvent*>(e)->region());
+            if (!looks_[i].image.isNull())
+                p.drawImage(looks_[i].at, looks_[i].image);
+        }
+        drop(i);
+        return same;
+    }
+    return false;
+}
