@@ -1,4 +1,6 @@
 #include "Looks.h"
+#include "Controls.h"
+#include "Form.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -24,6 +26,13 @@ const QPlainTextEdit* textBoxOf(const QWidget* widget)
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget->parentWidget()); box && box->viewport() == widget)
         return box;
     return nullptr;
+}
+
+// The kinds of widget whose looks are kept: those whose state is known here in full.
+bool keptKind(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+        || qobject_cast<const QGroupBox*>(widget) || textBoxOf(widget);
 }
 
 // The pointer changes a look in ways the state does not hold (hover), and so does the focus
@@ -110,6 +119,9 @@ TPreparedLooks::TState TPreparedLooks::stateOf(const QWidget* widget)
         s.text = group->title();
         s.flags = int(group->isCheckable()) | int(group->isChecked()) << 1 | int(group->isFlat()) << 2
             | int(group->alignment()) << 4;
+        // A question group without a colour of its own fills its box with its page's.
+        if (const auto* question = dynamic_cast<const TRadioGroup*>(widget))
+            s.background = qint64(question->form()->Color());
     } else if (const QPlainTextEdit* box = textBoxOf(widget)) {
         // The viewport shows the box's text, in the box's font and colours.
         s.palette = box->palette().cacheKey();
@@ -134,7 +146,7 @@ void TPreparedLooks::keep(QWidget* widget)
             break;
         }
     }
-    if (widget->size().isEmpty())
+    if (widget->size().isEmpty() || !keptKind(widget))
         return;
     const qreal ratio = widget->devicePixelRatioF();
     QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);

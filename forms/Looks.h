@@ -47,6 +47,7 @@ public:
         QString text;
         int flags = 0;
         qint64 icon = 0;
+        qint64 background = 0;
         int revision = 0;
         int verticalScroll = 0;
         int horizontalScroll = 0;

@@ -633,7 +633,10 @@ private slots:
             { QStringLiteral("Oui"), QStringLiteral("Non") }, 1);
         TMemo* memo = page->memo({ 250, 230, 250, 50 }, { QStringLiteral("Première ligne"), QString() });
         TLabel* label = page->label({ 250, 290, 200, 20 }, QStringLiteral("Une étiquette"));
-        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+        TEdit* answer = page->edit({ 250, 320, 120, 24 });
+        const auto controls = { static_cast<TControl*>(group), static_cast<TControl*>(memo), static_cast<TControl*>(label),
+            static_cast<TControl*>(answer) };
+        for (TControl* c : controls) {
             c->SetVisible(false);
             c->SetEnabled(false);
         }
@@ -645,7 +648,7 @@ private slots:
         // are painted off screen, enabled, and stay hidden and disabled.
         QCoreApplication::sendPostedEvents();
         deliverPaints();
-        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+        for (TControl* c : controls) {
             QVERIFY(!c->Visible());
             QVERIFY(!c->Enabled());
         }
@@ -653,14 +656,17 @@ private slots:
             group->setItemIndex(1);
             memo->setLine(1, QStringLiteral("Deuxième ligne"));
             label->setCaption(QStringLiteral("Un autre texte"));
+            answer->setText(QStringLiteral("Réponse"));
+            // The question's box is filled with its page's colour.
+            page->setColor(clYellow);
         }
-        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+        for (TControl* c : controls) {
             c->SetVisible(true);
             c->SetEnabled(true);
         }
         deliverPaints();
         // The screen shows each control as it paints itself now.
-        for (TControl* c : std::initializer_list<TControl*> { group, memo, label }) {
+        for (TControl* c : controls) {
             QWidget* widget = c->widget();
             const QRect area(widget->mapTo(w, QPoint()), widget->size());
             const QImage onScreen = w->screen()->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height())
