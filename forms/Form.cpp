@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -805,6 +806,13 @@ void TPageWindow::layoutPages()
     int w = int(std::lround(TForm::PageWidth * s));
     int h = int(std::lround(TForm::PageHeight * s));
     QRect area((width() - w) / 2, (height() - h) / 2, w, h);
+    // The copies the style keeps of its marks, panels and frames are made for one size: once
+    // the course takes another scale they would only fill memory.
+    if (kind_ == wkCourse && s != laidOutScale_) {
+        if (laidOutScale_ > 0)
+            QPixmapCache::clear();
+        laidOutScale_ = s;
+    }
     for (TForm* page : pages_) {
         page->setGeometry(area);
         if (page->scale() != s)

@@ -221,6 +221,8 @@ private:
     void updateTitle();
 
     TWindowKind kind_;
+    // The scale the pages were last laid out for (none yet: 0).
+    qreal laidOutScale_ = 0;
     std::vector<TForm*> pages_;
     // Shown pages, the last one on top.
     std::vector<TForm*> stack_;

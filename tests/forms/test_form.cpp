@@ -5,6 +5,7 @@
 #include "forms/Form.h"
 
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -576,6 +577,25 @@ private slots:
         QCOMPARE(page->Button2->QWidget::font().pixelSize(), int(std::floor(16 * s + 1e-9)));
         w->resize(800, 553);
         QCOMPARE(page->scale(), 1.0);
+    }
+
+    void aNewScaleDropsWhatTheStyleKeptForTheOldOne()
+    {
+        TPageWindow* w = TPageWindow::course();
+        w->resize(800, 553);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString key = QStringLiteral("test-kept-for-one-size");
+        QPixmap kept(4, 4);
+        kept.fill(Qt::red);
+        QVERIFY(QPixmapCache::insert(key, kept));
+        QPixmap found;
+        // Wider but not taller: the pages keep their scale, and the style its copies.
+        w->resize(1000, 553);
+        QVERIFY(QPixmapCache::find(key, &found));
+        w->resize(1600, 1106);
+        QVERIFY(!QPixmapCache::find(key, &found));
+        w->resize(800, 553);
     }
 
     void theScreenGetsOnlyTheDrawingsRealChanges()
