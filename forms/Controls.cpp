@@ -29,7 +29,7 @@ QRect scaledRect(const QRect& r, qreal s)
 
 // The family a page's font is asked for by. The pages name the families of the desktop they
 // were laid out on; where one is not installed, Qt asks the system for a list of fallbacks at
-// each new size and style, the dearest part of loading a font. The family's metric-compatible
+// each new size and style, the dearest step of loading a font. The family's metric-compatible
 // substitute, when it is installed, is asked for straight away instead: it is the one those
 // fallbacks lead to, and it keeps the widths the pages were laid out for.
 const QString& installedFamily(const QString& name)
@@ -421,6 +421,11 @@ void TMemo::render(int lineToShow)
         stale_ = true;
         return;
     }
+    layOut(lineToShow);
+}
+
+void TMemo::layOut(int lineToShow)
+{
     stale_ = false;
     rendering_ = true;
     setPlainText(lines_.join(QLatin1Char('\n')));
@@ -438,11 +443,7 @@ void TMemo::layOutNow()
         QCoreApplication::sendEvent(this, &resize);
         setAttribute(Qt::WA_PendingResizeEvent, false);
     }
-    stale_ = false;
-    rendering_ = true;
-    setPlainText(lines_.join(QLatin1Char('\n')));
-    rendering_ = false;
-    showLine(lineToShow_);
+    layOut(lineToShow_);
 }
 
 void TMemo::showEvent(QShowEvent* e)

@@ -220,6 +220,8 @@ protected:
 
 private:
     void render(int lineToShow);
+    // Sets the whole text again and shows the line (none: -1).
+    void layOut(int lineToShow);
     void nameFromLines();
     void showLine(int lineToShow);
     void syncFromDocument();

@@ -98,8 +98,6 @@ void TForm::prepareHiddenControls()
     // control is painted here instead, as it will look once revealed (enabled), and its look
     // is kept for the first paint after the reveal. Controls whose painting is the page's own
     // code are left alone.
-    if (!visible_)
-        return;
     if (!looks_)
         looks_ = new TPreparedLooks(this);
     looks_->clear();
@@ -116,9 +114,9 @@ void TForm::prepareHiddenControls()
         if (enableForLook)
             w->setEnabled(true);
         looks_->keep(w);
-        for (QWidget* part : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!part->isHidden() && !part->isWindow())
-                looks_->keep(part);
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && !child->isWindow())
+                looks_->keep(child);
         }
         if (enableForLook)
             w->setEnabled(false);

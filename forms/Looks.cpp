@@ -155,7 +155,7 @@ void TPreparedLooks::keep(QWidget* widget)
     // The widget alone: its children keep looks of their own, and what lies beneath is on the
     // screen already when the widget paints.
     widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    // Only the part that shows anything is kept, without its alpha where it covers all it
+    // Only the area that shows anything is kept, without its alpha where it covers all it
     // spans: copying it to the screen is then a plain copy of rows.
     QPoint at;
     const int step = ratio == std::round(ratio) ? int(ratio) : 0;

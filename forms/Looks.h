@@ -63,7 +63,7 @@ private:
     struct TLook {
         QPointer<QWidget> widget;
         TState state;
-        // The part of the look that shows anything, and where it lies in the widget.
+        // The area of the look that shows anything, and where it lies in the widget.
         QImage image;
         QPoint at;
     };

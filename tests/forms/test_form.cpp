@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QMessageBox>
 #include <QPixmapCache>
@@ -647,7 +648,7 @@ private slots:
     }
     void controlsRevealedByATickShowAsTheyStandThen()
     {
-        // A question hidden and disabled, as a page hides the next part of its lesson.
+        // A question hidden and disabled, as a page hides what its lesson shows next.
         QFETCH(bool, changedWhileHidden);
         TRadioGroup* group = page->radioGroup({ 250, 120, 200, 90 }, QStringLiteral("Ton choix"),
             { QStringLiteral("Oui"), QStringLiteral("Non") }, 1);
@@ -694,14 +695,7 @@ private slots:
                                         .convertToFormat(QImage::Format_RGB32);
             const QImage itself = w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(onScreen.size(), itself.size());
-            int worst = 0;
-            for (int y = 0; y < itself.height(); ++y) {
-                for (int x = 0; x < itself.width(); ++x) {
-                    const QRgb p = onScreen.pixel(x, y), q = itself.pixel(x, y);
-                    worst = std::max({ worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                        std::abs(qBlue(p) - qBlue(q)) });
-                }
-            }
+            const int worst = LargestDifference(onScreen, itself);
             QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1: %2").arg(widget->metaObject()->className()).arg(worst)));
         }
         QCOMPARE(memo->line(1), changedWhileHidden ? QStringLiteral("Deuxième ligne") : QString());

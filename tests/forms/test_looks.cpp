@@ -5,6 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Looks.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,19 +48,6 @@ QImage shot(QWidget* w)
     return image;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({ worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)) });
-        }
-    }
-    return worst;
-}
-
 // A widget of each kind the pages reveal, the same twice over: one whose look is kept, one
 // that always paints itself.
 struct TPair {
@@ -67,35 +55,25 @@ struct TPair {
     std::function<int()> paints;
 };
 
+template <class W>
+TPair pairOf(const QString& text)
+{
+    auto* kept = new TCounted<W>(text);
+    auto* plain = new W(text);
+    kept->resize(180, 40);
+    plain->resize(180, 40);
+    return { std::unique_ptr<QWidget>(kept), std::unique_ptr<QWidget>(plain), [kept] { return kept->paints; } };
+}
+
 TPair makePair(const QString& kind)
 {
-    TPair pair;
-    const auto make = [&](auto* w) {
-        w->resize(180, 40);
-        return w;
-    };
-    if (kind == QLatin1String("label")) {
-        auto* k = make(new TCounted<QLabel>(QStringLiteral("Une étiquette")));
-        pair.kept.reset(k);
-        pair.plain.reset(make(new QLabel(QStringLiteral("Une étiquette"))));
-        pair.paints = [k] { return k->paints; };
-    } else if (kind == QLatin1String("radio")) {
-        auto* k = make(new TCounted<QRadioButton>(QStringLiteral("Un choix")));
-        pair.kept.reset(k);
-        pair.plain.reset(make(new QRadioButton(QStringLiteral("Un choix"))));
-        pair.paints = [k] { return k->paints; };
-    } else if (kind == QLatin1String("button")) {
-        auto* k = make(new TCounted<QPushButton>(QStringLiteral("Suite")));
-        pair.kept.reset(k);
-        pair.plain.reset(make(new QPushButton(QStringLiteral("Suite"))));
-        pair.paints = [k] { return k->paints; };
-    } else {
-        auto* k = make(new TCounted<QGroupBox>(QStringLiteral("Ton choix")));
-        pair.kept.reset(k);
-        pair.plain.reset(make(new QGroupBox(QStringLiteral("Ton choix"))));
-        pair.paints = [k] { return k->paints; };
-    }
-    return pair;
+    if (kind == QLatin1String("label"))
+        return pairOf<QLabel>(QStringLiteral("Une étiquette"));
+    if (kind == QLatin1String("radio"))
+        return pairOf<QRadioButton>(QStringLiteral("Un choix"));
+    if (kind == QLatin1String("button"))
+        return pairOf<QPushButton>(QStringLiteral("Suite"));
+    return pairOf<QGroupBox>(QStringLiteral("Ton choix"));
 }
 
 // The same change made to a widget of any of the kinds above.
@@ -159,7 +137,7 @@ private slots:
         QCOMPARE(pair.paints(), before);
         QVERIFY(!looks.holds(pair.kept.get()));
         // What the look shows is what the widget paints, blended over the same background.
-        QVERIFY(largestDifference(fromLook, shot(pair.plain.get())) <= 2);
+        QVERIFY(LargestDifference(fromLook, shot(pair.plain.get())) <= 2);
         shot(pair.kept.get());
         QCOMPARE(pair.paints(), before + 1);
     }

@@ -1,6 +1,7 @@
 // The course's look: Fusion's, drawn by shorter means where Fusion is slow.
 
 #include "forms/Application.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -13,21 +14,6 @@
 #include <memory>
 
 namespace {
-
-// The largest difference of any channel between two images of the same size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            worst = std::max({ worst, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x])) });
-        }
-    }
-    return worst;
-}
 
 // A coloured page-like background, so that what is drawn over it blends as on a page.
 QImage background(QSize size, qreal dpr)
@@ -89,7 +75,7 @@ private slots:
         QImage ours = draw(QApplication::style(), QStyle::PE_FrameGroupBox, option, &group, size, dpr);
         QImage theirs = draw(fusion.get(), QStyle::PE_FrameGroupBox, option, &group, size, dpr);
         QVERIFY(theirs != background(size, dpr));
-        QCOMPARE(largestDifference(ours, theirs), 0);
+        QCOMPARE(LargestDifference(ours, theirs), 0);
     }
 
     void marksAndButtonsLookLikeFusionsEachTimeTheyAreDrawn_data()
@@ -147,12 +133,12 @@ private slots:
         // same mark elsewhere.
         QImage first = draw(QApplication::style(), e, option, nullptr, size, dpr);
         QImage second = draw(QApplication::style(), e, option, nullptr, size, dpr);
-        QVERIFY(largestDifference(first, theirs) <= 2);
-        QCOMPARE(largestDifference(second, first), 0);
+        QVERIFY(LargestDifference(first, theirs) <= 2);
+        QCOMPARE(LargestDifference(second, first), 0);
         option.rect.translate(3, 2);
         QImage moved = draw(QApplication::style(), e, option, nullptr, size, dpr);
         QImage movedTheirs = draw(fusion.get(), e, option, nullptr, size, dpr);
-        QVERIFY(largestDifference(moved, movedTheirs) <= 2);
+        QVERIFY(LargestDifference(moved, movedTheirs) <= 2);
     }
 
     void controlsPaintedOffScreenWhileDisabledAreReadyEnabled_data()
@@ -189,7 +175,7 @@ private slots:
         option.state |= QStyle::State_Enabled;
         QImage ours = draw(QApplication::style(), e, option, nullptr, image, 1.0);
         QImage theirs = draw(fusion.get(), e, option, nullptr, image, 1.0);
-        QVERIFY(largestDifference(ours, theirs) <= 2);
+        QVERIFY(LargestDifference(ours, theirs) <= 2);
     }
 };
 

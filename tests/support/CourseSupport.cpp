@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 std::unique_ptr<TApplication> StartCourse()
 {
     auto app = std::make_unique<TApplication>();
@@ -175,4 +178,18 @@ QString StrayPixel(const TCanvas& canvas, const QRect& area, TColor colour, cons
             if (canvas.Pixel(x, y) == colour && !belongs({ x, y }))
                 return QStringLiteral("%1 pixel at (%2,%3)").arg(ColourName(colour)).arg(x).arg(y);
     return QString();
+}
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            worst = std::max({ worst, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x])) });
+        }
+    }
+    return worst;
 }

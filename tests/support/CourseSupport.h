@@ -7,6 +7,7 @@
 
 #include "forms/Application.h"
 
+#include <QImage>
 #include <QPointF>
 
 #include <functional>
@@ -73,6 +74,10 @@ int RunToEnd(TTimer* timer, int limit = 1000);
 
 // A colour as #rrggbb, for messages.
 QString ColourName(TColor c);
+
+// The largest difference of any channel, alpha included, between two 32-bit images of the
+// same size.
+int LargestDifference(const QImage& a, const QImage& b);
 
 // The centre of the pixels of one colour within an area, or (-1,-1) when there are none.
 QPointF Centroid(const TCanvas& canvas, const QRect& area, TColor colour);
