@@ -151,6 +151,26 @@ private:
         return true;
     }
 
+    // The palette's colours, as one number. Every control holds a palette of its own, so the
+    // palette's cache key would give each control its own copies, and new ones each time the
+    // page is scaled (its colours are set again then), although most are alike.
+    static quint64 colourKey(const QPalette& palette)
+    {
+        quint64 h = 14695981039346656037ull;
+        const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+        mix(quint64(palette.currentColorGroup()));
+        for (int g = 0; g < QPalette::NColorGroups; ++g) {
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const QBrush& b = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+                // A pattern or a gradient is not told by its colour alone.
+                if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush)
+                    return palette.cacheKey();
+                mix(b.style() == Qt::NoBrush ? 0 : b.color().rgba64());
+            }
+        }
+        return h;
+    }
+
     QPixmap cachedMark(PrimitiveElement element, const QStyleOption* option, const QWidget* widget, qreal dpr) const
     {
         const QRect r = option->rect;
@@ -166,7 +186,7 @@ private:
                                 .arg(r.width())
                                 .arg(r.height())
                                 .arg(state)
-                                .arg(option->palette.cacheKey())
+                                .arg(colourKey(option->palette))
                                 .arg(dpr);
         QPixmap mark;
         if (!QPixmapCache::find(key, &mark)) {

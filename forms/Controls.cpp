@@ -446,6 +446,19 @@ void TMemo::layOutNow()
     layOut(lineToShow_);
 }
 
+void TMemo::releaseCaches()
+{
+    if (stale_)
+        return;
+    // The line the cursor is on is the one brought into view when the text is laid out again.
+    const int cursorLine = textCursor().blockNumber();
+    rendering_ = true;
+    setPlainText(QString());
+    rendering_ = false;
+    stale_ = true;
+    lineToShow_ = cursorLine > 0 ? cursorLine : -1;
+}
+
 void TMemo::showEvent(QShowEvent* e)
 {
     if (stale_)

@@ -214,6 +214,10 @@ public:
     void setBorder(bool on);
     void setColor(TColor background);
 
+    // A hidden page's memo gives its laid-out text back and keeps its lines, as a memo hidden
+    // since it was written does: they are laid out again when the page is shown.
+    void releaseCaches() override;
+
 protected:
     void applyFont(qreal scale) override;
     void showEvent(QShowEvent* e) override;

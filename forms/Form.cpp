@@ -45,6 +45,7 @@ TForm::~TForm()
     // The controls go first, while the list they leave still exists.
     while (!controls_.empty())
         delete controls_.back()->widget();
+    dropScreenCopy();
     window_->removePage(this);
     if (Application)
         Application->forget(this);
@@ -286,12 +287,19 @@ QImage& spareScreenCopy()
     return spare;
 }
 
+// The copies the shown pages hold. A copy is kept in reserve only when no page holds one: the
+// help page's copy, given back while the page beneath keeps its own, would only add a second
+// page's worth of memory for as long as the course runs.
+int screenCopies = 0;
+
 } // namespace
 
 void TForm::takeScreenCopy()
 {
     const QImage& drawing = Canvas.image();
     QImage& spare = spareScreenCopy();
+    if (onScreen_.isNull())
+        ++screenCopies;
     if (!spare.isNull() && spare.size() == drawing.size() && spare.format() == drawing.format()
         && spare.bytesPerLine() == drawing.bytesPerLine()) {
         onScreen_ = std::move(spare);
@@ -304,8 +312,10 @@ void TForm::takeScreenCopy()
 
 void TForm::dropScreenCopy()
 {
+    if (onScreen_.isNull())
+        return;
     QImage& spare = spareScreenCopy();
-    if (spare.isNull() && !onScreen_.isNull())
+    if (--screenCopies == 0 && spare.isNull())
         spare = std::move(onScreen_);
     onScreen_ = QImage();
 }

@@ -292,8 +292,30 @@ int main(int argc, char** argv)
         }
         record(QStringLiteral("repaint/%1").arg(slug(page->Caption())), median(runs), QStringLiteral("us"));
     }
+    // Resident memory, read with the course in one state: on the menu in an 800x553 window,
+    // nothing else shown. The random pupil below changes the window's size (a 2560x1440 window
+    // alone holds a 15 MB back buffer) and leaves the course anywhere.
+    const auto settled = [&] {
+        for (TForm* f : Application->forms()) {
+            if (f->windowKind() == wkDialog && f->Visible())
+                f->Hide();
+        }
+        for (TForm* f : Application->forms()) {
+            if (f != FormMenu && f->windowKind() == wkCourse && f->Visible())
+                GoToMenu(f);
+        }
+        shown = FormMenu;
+        window->showNormal();
+        window->resize(800, 553);
+        FormMenu->flushRepaint();
+        // What the first paint leaves for later (the copy of the drawing as the screen holds
+        // it, the hidden controls' looks) is done too.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return residentMegabytes();
+    };
     if (everything)
-        record(QStringLiteral("memory/after_every_page"), residentMegabytes(), QStringLiteral("MB"));
+        record(QStringLiteral("memory/after_every_page"), settled(), QStringLiteral("MB"));
 
     // Every animation, at the design size and on a full-HD screen.
     const std::pair<QSize, QString> sizes[] = { { QSize(800, 553), QStringLiteral("800x553") },
@@ -332,25 +354,7 @@ int main(int argc, char** argv)
         record(QStringLiteral("fill/plain_whole_page"), pixels / median(plains), QStringLiteral("MP/s"));
     }
 
-    // Memory after a long random pupil, beside its value early in the run. The pupil changes
-    // the window's size (a 2560x1440 window alone holds a 15 MB back buffer) and leaves the
-    // course anywhere: each figure is read with the course back as it was measured after
-    // every page, on the menu in an 800x553 window.
-    const auto settled = [&] {
-        for (TForm* f : Application->forms()) {
-            if (f->windowKind() == wkDialog && f->Visible())
-                f->Hide();
-        }
-        for (TForm* f : Application->forms()) {
-            if (f != FormMenu && f->windowKind() == wkCourse && f->Visible())
-                GoToMenu(f);
-        }
-        window->showNormal();
-        window->resize(800, 553);
-        FormMenu->flushRepaint();
-        QCoreApplication::processEvents();
-        return residentMegabytes();
-    };
+    // Memory after a long random pupil, beside its value early in the run.
     if (soak > 0 && everything) {
         TMonkey monkey(20261230);
         long early = std::min(soak, 10000L);

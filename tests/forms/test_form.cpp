@@ -396,6 +396,38 @@ private slots:
         QVERIFY(shows({ "seul" }));
     }
 
+    void aHiddenPagesMemoGivesItsTextBackAndShowsItAsItStoodAgain()
+    {
+        const QStringList lines { "un", "deux", "trois", "quatre", "cinq", "six" };
+        TMemo* quiet = page->memo({ 0, 300, 200, 40 }, lines);
+        TMemo* written = page->memo({ 300, 300, 200, 40 }, lines);
+        showActive(page);
+        for (TMemo* m : { quiet, written })
+            m->setLine(5, QStringLiteral("six, écrit par la page"));
+        const int scrolled = quiet->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QStringList expected = lines;
+        expected[5] = QStringLiteral("six, écrit par la page");
+
+        page->Hide();
+        other->Show();
+        // The lines stay; the laid-out text is given back.
+        QCOMPARE(quiet->lines(), expected);
+        QCOMPARE(quiet->document()->characterCount(), 1);
+        written->setLine(1, QStringLiteral("DEUX"));
+
+        other->Hide();
+        showActive(page);
+        QCOMPARE(quiet->toPlainText(), expected.join(QLatin1Char('\n')));
+        QCOMPARE(quiet->document()->blockCount(), 6);
+        QCOMPARE(quiet->verticalScrollBar()->value(), scrolled);
+        // A line written meanwhile is the one in view, as when it is written on a shown page.
+        expected[1] = QStringLiteral("DEUX");
+        QCOMPARE(written->toPlainText(), expected.join(QLatin1Char('\n')));
+        QCOMPARE(written->textCursor().blockNumber(), 1);
+        QVERIFY(written->verticalScrollBar()->value() < scrolled);
+    }
+
     void anAnswerBoxKeepsAShortAnswerOnly()
     {
         QStringList answers;

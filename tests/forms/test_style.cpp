@@ -141,6 +141,65 @@ private slots:
         QVERIFY(LargestDifference(moved, movedTheirs) <= 2);
     }
 
+    void marksFollowTheColoursTheyAreDrawnWith_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        const std::pair<QStyle::PrimitiveElement, QSize> elements[] = { { QStyle::PE_IndicatorRadioButton, { 17, 17 } },
+            { QStyle::PE_IndicatorCheckBox, { 17, 17 } }, { QStyle::PE_PanelButtonCommand, { 97, 41 } } };
+        const std::pair<QPalette::ColorRole, const char*> roles[] = { { QPalette::Base, "base" },
+            { QPalette::Window, "window" }, { QPalette::Button, "button" }, { QPalette::Text, "text" },
+            { QPalette::WindowText, "window text" }, { QPalette::Highlight, "highlight" }, { QPalette::Dark, "dark" },
+            { QPalette::Shadow, "shadow" } };
+        for (const auto& [element, size] : elements) {
+            const char* name = element == QStyle::PE_IndicatorRadioButton ? "radio"
+                : element == QStyle::PE_IndicatorCheckBox                 ? "check"
+                                                                          : "button";
+            for (const auto& [role, roleName] : roles)
+                QTest::addRow("%s, %s", name, roleName) << int(element) << size << int(QPalette::Active) << int(role);
+            // The same colours, drawn in another group whose colours differ.
+            QTest::addRow("%s, inactive window", name) << int(element) << size << int(QPalette::Inactive) << -1;
+        }
+    }
+
+    void marksFollowTheColoursTheyAreDrawnWith()
+    {
+        // Each control holds a palette of its own: alike palettes share one copy of a mark,
+        // and a palette that differs in any colour never gets another's.
+        QFETCH(int, element);
+        QFETCH(QSize, size);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        const auto e = QStyle::PrimitiveElement(element);
+        const QSize image = size + QSize(8, 8);
+        QStyleOptionButton option;
+        option.rect = QRect(QPoint(4, 4), size);
+        option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_On | QStyle::State_Raised;
+        const auto paletteWith = [](QPalette::ColorGroup g, QPalette::ColorRole r, QColor c) {
+            QPalette palette = QApplication::palette();
+            palette.setColor(QPalette::Inactive, QPalette::Window, QColor(90, 10, 140));
+            palette.setColor(QPalette::Inactive, QPalette::Button, QColor(90, 140, 10));
+            if (r != QPalette::NoRole)
+                palette.setColor(g, r, c);
+            return palette;
+        };
+        const QPalette::ColorRole changed = role < 0 ? QPalette::NoRole : QPalette::ColorRole(role);
+        option.palette = paletteWith(QPalette::Active, changed, QApplication::palette().color(changed));
+        QImage plain = draw(QApplication::style(), e, option, nullptr, image, 1.0);
+        // Built apart, the same colours: the same pixels.
+        option.palette = paletteWith(QPalette::Active, changed, QApplication::palette().color(changed));
+        QVERIFY(option.palette.cacheKey() != QApplication::palette().cacheKey());
+        QCOMPARE(LargestDifference(draw(QApplication::style(), e, option, nullptr, image, 1.0), plain), 0);
+        // Another colour, or another group: as Fusion draws it.
+        option.palette = paletteWith(QPalette::Active, changed, QColor(250, 120, 0));
+        option.palette.setCurrentColorGroup(QPalette::ColorGroup(group));
+        QImage ours = draw(QApplication::style(), e, option, nullptr, image, 1.0);
+        QImage theirs = draw(fusion.get(), e, option, nullptr, image, 1.0);
+        QVERIFY(LargestDifference(ours, theirs) <= 2);
+    }
+
     void controlsPaintedOffScreenWhileDisabledAreReadyEnabled_data()
     {
         QTest::addColumn<int>("element");
