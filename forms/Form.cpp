@@ -386,6 +386,26 @@ void TForm::bringChangesToScreen()
 
 namespace {
 
+// Writes a device row from consecutive page pixels, the i-th repeated runs[i] times (one to
+// Longest): Longest stores for each, the next run starting where this one ends.
+template <int Longest>
+void writeRuns(quint32* out, const quint32* in, const std::vector<int>& runs, int width)
+{
+    quint32* const end = out + width;
+    const int* run = runs.data();
+    const int* const lastRun = run + runs.size();
+    while (run != lastRun && end - out >= Longest) {
+        const quint32 v = *in++;
+        for (int j = 0; j < Longest; ++j)
+            out[j] = v;
+        out += *run++;
+    }
+    for (; run != lastRun; ++run, ++in) {
+        for (int j = 0; j < *run; ++j)
+            *out++ = *in;
+    }
+}
+
 // Copies the page pixels under a widget rectangle straight into the image the painter paints
 // on (the window's back buffer), each device pixel taking the page pixel under its centre, and
 // each device row that shows the same page row as the one above it copied from that row. Qt's
@@ -432,6 +452,21 @@ bool scaleOntoScreenImage(QPainter& p, const QImage& page, const QRect& rect, qr
         return true;
     const int first = onDevice.left();
     const int* const column = columns.data();
+    // Enlarged, each page pixel of the row covers a run of one device pixel or more: the row
+    // is written run by run, each run as a fixed number of stores (as many as the longest run
+    // holds) of which the next run overwrites the surplus. The last runs, whose surplus would
+    // pass the row's end, are written pixel by pixel.
+    static std::vector<int> runs;
+    runs.clear();
+    const int longest = int(std::ceil(k));
+    if (k > 1.0 && longest <= 4) {
+        for (int i = 0; i < width; ++i) {
+            if (i == 0 || column[i] != column[i - 1])
+                runs.push_back(1);
+            else
+                ++runs.back();
+        }
+    }
     uchar* const targetBits = target->bits();
     const qsizetype targetStride = target->bytesPerLine();
     const quint32* shownRow = nullptr;
@@ -446,6 +481,20 @@ bool scaleOntoScreenImage(QPainter& p, const QImage& page, const QRect& rect, qr
                 size_t(width) * sizeof(quint32));
         } else if (sy == shownSource && shownRow) {
             std::memcpy(out, shownRow, size_t(width) * sizeof(quint32));
+        } else if (!runs.empty()) {
+            const auto* in = reinterpret_cast<const quint32*>(page.constScanLine(sy)) + column[0];
+            switch (longest) {
+            case 2:
+                writeRuns<2>(out, in, runs, width);
+                break;
+            case 3:
+                writeRuns<3>(out, in, runs, width);
+                break;
+            default:
+                writeRuns<4>(out, in, runs, width);
+                break;
+            }
+            shownSource = sy;
         } else {
             const auto* in = reinterpret_cast<const quint32*>(page.constScanLine(sy));
             for (int i = 0; i < width; ++i)

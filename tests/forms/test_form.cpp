@@ -742,6 +742,11 @@ private slots:
         QTest::newRow("full HD") << QSize(1920, 1080) << 1.0;
         QTest::newRow("odd size") << QSize(1031, 717) << 1.0;
         QTest::newRow("high-density screen") << QSize(1031, 717) << 2.0;
+        // Each page pixel over one to four device pixels, and over fewer than one.
+        QTest::newRow("large screen") << QSize(2560, 1440) << 1.0;
+        QTest::newRow("full HD, high density") << QSize(1920, 1080) << 2.0;
+        QTest::newRow("small window") << QSize(640, 480) << 1.0;
+        QTest::newRow("large screen, high density") << QSize(2560, 1440) << 2.0;
     }
 
     void eachScreenPixelShowsThePagePixelUnderItsCentre()
@@ -749,6 +754,7 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(qreal, density);
         TPageWindow::course()->resize(window);
+        TPageWindow::course()->layoutPages();
         page->Show();
         page->flushRepaint();
         // A patch of pixels each unlike its neighbours, away from the probe's controls.
@@ -775,7 +781,9 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 does not show page pixel %3,%4").arg(x).arg(y).arg(px).arg(py)));
             }
         }
-        QVERIFY(checked >= patch.width() * patch.height());
+        // Every pixel of the patch is seen, unless the page is shown smaller than its pixels.
+        const qreal shown = std::min(k, 1.0);
+        QVERIFY(checked >= int(patch.width() * shown) * int(patch.height() * shown));
         TPageWindow::course()->resize(800, 553);
     }
 
