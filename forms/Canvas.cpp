@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,6 +24,19 @@ using UInt128 = TWideUnsigned;
 #endif
 
 using Long = long long;
+
+// Fills n pixels with one value, eight at a time: a pixel-by-pixel loop, which the compiler
+// keeps at the optimisation level the course is built with, costs four instructions a pixel,
+// and a sky or a panel filled at every tick is tens of thousands of pixels.
+void fillPixels(std::uint32_t* p, Long n, std::uint32_t pixel)
+{
+    std::uint32_t eight[8];
+    std::fill(std::begin(eight), std::end(eight), pixel);
+    for (; n >= 8; n -= 8, p += 8)
+        std::memcpy(p, eight, sizeof eight);
+    for (; n > 0; --n)
+        *p++ = pixel;
+}
 
 // The bounding box of the pixels a primitive really wrote, reported to the owner afterwards.
 class Touched {
@@ -92,7 +106,7 @@ public:
             return;
         const int py = int(y);
         std::uint32_t* line = row(py);
-        std::fill(line + l, line + r + 1, pixel);
+        fillPixels(line + l, r - l + 1, pixel);
         touched_.addSpan(py, int(l), int(r));
     }
 
@@ -479,6 +493,15 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle)
     // The run of row y from column x, both ways, filled; returns its right end.
     const auto grow = [&](std::uint32_t* line, int row, int l, int from) {
         int r = from;
+        // Eight pixels at a time while all eight are to be filled, then one at a time.
+        while (right - r >= 8) {
+            std::uint32_t differs = 0;
+            for (int j = 1; j <= 8; ++j)
+                differs |= line[r + j] ^ target;
+            if (differs)
+                break;
+            r += 8;
+        }
         while (r < right && line[r + 1] == target)
             ++r;
         surface.span(row, l, r, paint);
