@@ -119,6 +119,9 @@ public:
             span(y, l, r, pixel);
     }
 
+    // Columns l..r of row y, already written by the caller, join the touched box.
+    void touch(int y, int l, int r) { touched_.addSpan(y, l, r); }
+
     QRect touched() const { return touched_.rect(); }
 
 private:
@@ -490,21 +493,27 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle)
         if (row + dy >= top && row + dy <= bottom)
             runs.push_back({ row, l, r, dy });
     };
-    // The run of row y from column x, both ways, filled; returns its right end.
+    // The run of row y from column l, whose pixels up to column from are known to take the
+    // paint, filled; returns its right end. The rest of the run is read sixteen pixels at a
+    // time while all sixteen take the paint, each block painted as soon as it is read, then one
+    // pixel at a time.
+    std::uint32_t paints[16];
+    std::fill(std::begin(paints), std::end(paints), paint);
     const auto grow = [&](std::uint32_t* line, int row, int l, int from) {
+        surface.span(row, l, from, paint);
         int r = from;
-        // Eight pixels at a time while all eight are to be filled, then one at a time.
-        while (right - r >= 8) {
+        while (right - r >= 16) {
             std::uint32_t differs = 0;
-            for (int j = 1; j <= 8; ++j)
+            for (int j = 1; j <= 16; ++j)
                 differs |= line[r + j] ^ target;
             if (differs)
                 break;
-            r += 8;
+            std::memcpy(line + r + 1, paints, sizeof paints);
+            r += 16;
         }
         while (r < right && line[r + 1] == target)
-            ++r;
-        surface.span(row, l, r, paint);
+            line[++r] = paint;
+        surface.touch(row, l, r);
         return r;
     };
 
