@@ -497,8 +497,6 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle)
     // paint, filled; returns its right end. The rest of the run is read sixteen pixels at a
     // time while all sixteen take the paint, each block painted as soon as it is read, then one
     // pixel at a time.
-    std::uint32_t paints[16];
-    std::fill(std::begin(paints), std::end(paints), paint);
     const auto grow = [&](std::uint32_t* line, int row, int l, int from) {
         surface.span(row, l, from, paint);
         int r = from;
@@ -508,7 +506,7 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle)
                 differs |= line[r + j] ^ target;
             if (differs)
                 break;
-            std::memcpy(line + r + 1, paints, sizeof paints);
+            fillPixels(line + r + 1, 16, paint);
             r += 16;
         }
         while (r < right && line[r + 1] == target)

@@ -177,23 +177,23 @@ private slots:
         QStyleOptionButton option;
         option.rect = QRect(QPoint(4, 4), size);
         option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_On | QStyle::State_Raised;
-        const auto paletteWith = [](QPalette::ColorGroup g, QPalette::ColorRole r, QColor c) {
+        const auto paletteWith = [](QPalette::ColorRole r, QColor c) {
             QPalette palette = QApplication::palette();
             palette.setColor(QPalette::Inactive, QPalette::Window, QColor(90, 10, 140));
             palette.setColor(QPalette::Inactive, QPalette::Button, QColor(90, 140, 10));
             if (r != QPalette::NoRole)
-                palette.setColor(g, r, c);
+                palette.setColor(QPalette::Active, r, c);
             return palette;
         };
         const QPalette::ColorRole changed = role < 0 ? QPalette::NoRole : QPalette::ColorRole(role);
-        option.palette = paletteWith(QPalette::Active, changed, QApplication::palette().color(changed));
+        option.palette = paletteWith(changed, QApplication::palette().color(changed));
         QImage plain = draw(QApplication::style(), e, option, nullptr, image, 1.0);
         // Built apart, the same colours: the same pixels.
-        option.palette = paletteWith(QPalette::Active, changed, QApplication::palette().color(changed));
+        option.palette = paletteWith(changed, QApplication::palette().color(changed));
         QVERIFY(option.palette.cacheKey() != QApplication::palette().cacheKey());
         QCOMPARE(LargestDifference(draw(QApplication::style(), e, option, nullptr, image, 1.0), plain), 0);
         // Another colour, or another group: as Fusion draws it.
-        option.palette = paletteWith(QPalette::Active, changed, QColor(250, 120, 0));
+        option.palette = paletteWith(changed, QColor(250, 120, 0));
         option.palette.setCurrentColorGroup(QPalette::ColorGroup(group));
         QImage ours = draw(QApplication::style(), e, option, nullptr, image, 1.0);
         QImage theirs = draw(fusion.get(), e, option, nullptr, image, 1.0);
