@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QLocale>
@@ -180,30 +182,130 @@ private:
         uint state = uint(option->state);
         if ((state & (State_HasFocus | State_KeyboardFocusChange)) != (State_HasFocus | State_KeyboardFocusChange))
             state &= ~uint(State_HasFocus | State_KeyboardFocusChange);
-        const QString key = QStringLiteral("velundra-mark-%1-%2-%3x%4-%5-%6-%7")
-                                .arg(int(element))
-                                .arg(button ? int(button->features) : -1)
-                                .arg(r.width())
-                                .arg(r.height())
-                                .arg(state)
-                                .arg(colourKey(option->palette))
-                                .arg(dpr);
-        QPixmap mark;
-        if (!QPixmapCache::find(key, &mark)) {
-            mark = QPixmap(r.size() * dpr);
-            mark.setDevicePixelRatio(dpr);
-            mark.fill(Qt::transparent);
-            QPainter p(&mark);
-            p.translate(-r.topLeft());
-            QProxyStyle::drawPrimitive(element, option, &p, widget);
-            p.end();
-            QPixmapCache::insert(key, mark);
+        const quint64 colours = colourKey(option->palette);
+        const TMarkKey key { int(element), button ? int(button->features) : -1, r.width(), r.height(), state, colours, dpr };
+        if (auto found = marks_.find(key); found != marks_.end()) {
+            found->second.used = ++uses_;
+            return found->second.pixmap;
         }
+        QPixmap mark(r.size() * dpr);
+        mark.setDevicePixelRatio(dpr);
+        mark.fill(Qt::transparent);
+        QPainter p(&mark);
+        p.translate(-r.topLeft());
+        // Fusion keeps its own copy of a button's panel, under a name made of the palette's
+        // cache key among others. Qt's pixmap cache forgets such a name only when it is looked
+        // up again: with the control's own palette, whose key changes each time its colours
+        // are set, every size and page would leave names behind for good. Fusion is given one
+        // palette for each set of colours instead, whose names come back.
+        if (const QPalette* shared = sharedPalette(option->palette, colours)) {
+            const auto drawWith = [&](auto copy) {
+                copy.palette = *shared;
+                QProxyStyle::drawPrimitive(element, &copy, &p, widget);
+            };
+            if (button)
+                drawWith(QStyleOptionButton(*button));
+            else
+                drawWith(QStyleOption(*option));
+        } else {
+            QProxyStyle::drawPrimitive(element, option, &p, widget);
+        }
+        p.end();
+        const qint64 bytes = qint64(mark.width()) * mark.height() * 4;
+        if (marksBytes_ + bytes > MarksBudget)
+            forgetLeastUsedMarks();
+        marksBytes_ += bytes;
+        marks_.emplace(key, TKeptMark { mark, bytes, ++uses_ });
         return mark;
     }
+
+    // The palette Fusion is given for these colours (and current group), kept for the rest
+    // of the run: a few dozen at most. None for a palette with patterns or gradients.
+    const QPalette* sharedPalette(const QPalette& palette, quint64 colours) const
+    {
+        if (colours == quint64(palette.cacheKey()))
+            return nullptr;
+        return &palettes_.try_emplace(colours, palette).first->second;
+    }
+
+    // When the copies outgrow their budget, the half least used lately go.
+    void forgetLeastUsedMarks() const
+    {
+        std::vector<quint64> uses;
+        uses.reserve(marks_.size());
+        for (const auto& [key, kept] : marks_)
+            uses.push_back(kept.used);
+        std::nth_element(uses.begin(), uses.begin() + std::ptrdiff_t(uses.size() / 2), uses.end());
+        const quint64 median = uses.empty() ? 0 : uses[uses.size() / 2];
+        for (auto it = marks_.begin(); it != marks_.end();) {
+            if (it->second.used <= median) {
+                marksBytes_ -= it->second.bytes;
+                it = marks_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+public:
+    void forgetMarks()
+    {
+        marks_.clear();
+        marksBytes_ = 0;
+    }
+    int keptMarks() const { return int(marks_.size()); }
+
+private:
+    struct TMarkKey {
+        int element;
+        int features;
+        int width;
+        int height;
+        uint state;
+        quint64 colours;
+        qreal dpr;
+        bool operator==(const TMarkKey&) const = default;
+    };
+    struct TMarkKeyHash {
+        size_t operator()(const TMarkKey& k) const
+        {
+            quint64 h = k.colours;
+            const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+            mix(quint64(k.element));
+            mix(quint64(uint(k.features)));
+            mix(quint64(uint(k.width)) << 32 | uint(k.height));
+            mix(k.state);
+            mix(quint64(std::llround(k.dpr * 1024)));
+            return size_t(h);
+        }
+    };
+    struct TKeptMark {
+        QPixmap pixmap;
+        qint64 bytes;
+        quint64 used;
+    };
+    // Enough for every mark and panel of a page at any size; they go when the scale changes.
+    static constexpr qint64 MarksBudget = 2 * 1024 * 1024;
+    mutable std::unordered_map<TMarkKey, TKeptMark, TMarkKeyHash> marks_;
+    mutable qint64 marksBytes_ = 0;
+    mutable quint64 uses_ = 0;
+    mutable std::unordered_map<quint64, QPalette> palettes_;
 };
 
 } // namespace
+
+void TApplication::forgetStyleCopies()
+{
+    QPixmapCache::clear();
+    if (auto* style = dynamic_cast<TCourseStyle*>(QApplication::style()))
+        style->forgetMarks();
+}
+
+int TApplication::keptStyleCopies()
+{
+    auto* style = dynamic_cast<TCourseStyle*>(QApplication::style());
+    return style ? style->keptMarks() : 0;
+}
 
 TApplication::TApplication(int& argc, char** argv)
 {
@@ -245,9 +347,9 @@ void TApplication::Initialize()
     QApplication::setDesktopFileName(QStringLiteral("org.velundra.Velundra"));
     // One look on every desktop, so that the pages come out as they were laid out.
     QApplication::setStyle(new TCourseStyle);
-    // The style keeps the pixmaps of its buttons and frames for every size it has drawn; the
-    // window's size changes rarely, so a small cache is enough.
-    QPixmapCache::setCacheLimit(2048);
+    // Qt's pixmap cache holds what Fusion keeps of its own (button panels, most of which the
+    // course style already keeps) and the icons' sizes: a small one is enough.
+    QPixmapCache::setCacheLimit(1024);
     // Qt's own texts (the buttons of its dialogs) in French, like the course.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtFrench = new QTranslator(qApp);

@@ -72,6 +72,12 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& forms() const { return forms_; }
 
+    // The copies the style keeps of its marks, panels and icons, made for one size: the
+    // course window drops them when it takes another scale. The count is the course style's
+    // own copies.
+    static void forgetStyleCopies();
+    static int keptStyleCopies();
+
     // Ends the program: the event loop stops; nothing is asked and nothing is saved.
     void Terminate();
     bool Terminated() const { return terminated_; }

@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -867,7 +866,7 @@ void TPageWindow::layoutPages()
     // the course takes another scale they would only fill memory.
     if (kind_ == wkCourse && s != laidOutScale_) {
         if (laidOutScale_ > 0)
-            QPixmapCache::clear();
+            TApplication::forgetStyleCopies();
         laidOutScale_ = s;
     }
     for (TForm* page : pages_) {

@@ -200,6 +200,33 @@ private slots:
         QVERIFY(LargestDifference(ours, theirs) <= 2);
     }
 
+    void theCopiesStayWithinTheirBudgetAndTheLatestAreKept()
+    {
+        // Large panels of many sizes, each over half a megabyte: the copies never hold more
+        // than a few, the one drawn over and over among them, and a panel whose copy went is
+        // drawn again as Fusion draws it.
+        TApplication::forgetStyleCopies();
+        QStyleOptionButton option;
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        option.palette = QApplication::palette();
+        const QSize size(400, 410);
+        const auto panel = [&](int width) {
+            option.rect = QRect(2, 2, width, 395);
+            return draw(QApplication::style(), QStyle::PE_PanelButtonCommand, option, nullptr, size, 1.0);
+        };
+        const QImage often = panel(300);
+        for (int width = 301; width < 340; ++width) {
+            panel(width);
+            QCOMPARE(LargestDifference(panel(300), often), 0);
+            QVERIFY2(TApplication::keptStyleCopies() <= 6, qPrintable(QString::number(TApplication::keptStyleCopies())));
+        }
+        const QImage again = panel(301);
+        option.rect = QRect(2, 2, 301, 395);
+        QVERIFY(LargestDifference(again, draw(fusion.get(), QStyle::PE_PanelButtonCommand, option, nullptr, size, 1.0)) <= 2);
+        TApplication::forgetStyleCopies();
+        QCOMPARE(TApplication::keptStyleCopies(), 0);
+    }
+
     void controlsPaintedOffScreenWhileDisabledAreReadyEnabled_data()
     {
         QTest::addColumn<int>("element");
