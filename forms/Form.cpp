@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -23,6 +24,30 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+namespace {
+
+// What a hidden page or an old scale held goes back to the system, not only to the heap, once
+// the event being handled is done: some of it (the style's copies, a memo's layout, the
+// previous size's pictures) is freed only after the page is hidden or the pages are scaled,
+// and the heap keeps freed pages resident until it is trimmed. Hides and scale changes that
+// come together are trimmed once.
+void giveMemoryBackSoon()
+{
+#ifdef __GLIBC__
+    static QPointer<QTimer> trim;
+    if (!trim) {
+        trim = new QTimer(qApp);
+        trim->setSingleShot(true);
+        trim->setInterval(0);
+        QObject::connect(trim, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    if (!trim->isActive())
+        trim->start();
+#endif
+}
+
+} // namespace
 
 TForm::TForm(const QString& caption, TWindowKind kind)
     : Canvas(false)
@@ -138,10 +163,7 @@ void TForm::Hide()
     unshown_ = QRect();
     for (TControl* c : controls_)
         c->releaseCaches();
-#ifdef __GLIBC__
-    // What the page held goes back to the system, not only to the heap.
-    malloc_trim(0);
-#endif
+    giveMemoryBackSoon();
     window_->pageHidden(this);
 }
 
@@ -865,8 +887,10 @@ void TPageWindow::layoutPages()
     // The copies the style keeps of its marks, panels and frames are made for one size: once
     // the course takes another scale they would only fill memory.
     if (kind_ == wkCourse && s != laidOutScale_) {
-        if (laidOutScale_ > 0)
+        if (laidOutScale_ > 0) {
             TApplication::forgetStyleCopies();
+            giveMemoryBackSoon();
+        }
         laidOutScale_ = s;
     }
     for (TForm* page : pages_) {
