@@ -200,11 +200,11 @@ private slots:
         QVERIFY(LargestDifference(ours, theirs) <= 2);
     }
 
-    void theCopiesStayWithinTheirBudgetAndTheLatestAreKept()
+    void theCopiesStayWithinTheirBudget()
     {
-        // Large panels of many sizes, each over half a megabyte: the copies never hold more
-        // than a few, the one drawn over and over among them, and a panel whose copy went is
-        // drawn again as Fusion draws it.
+        // Large panels of forty sizes, close to half a megabyte each: the style never keeps
+        // more than a few, the panel drawn between them looks the same each time, and a panel
+        // whose copy went is drawn again as Fusion draws it.
         TApplication::forgetStyleCopies();
         QStyleOptionButton option;
         option.state = QStyle::State_Enabled | QStyle::State_Raised;
