@@ -27,6 +27,12 @@ int TPreparedPaint::depth_ = 0;
 
 namespace {
 
+// Several values folded into one number (FNV-1a, a value at a time).
+struct TMixedKey {
+    quint64 value = 14695981039346656037ull;
+    void mix(quint64 v) { value = (value ^ v) * 1099511628211ull; }
+};
+
 // Fusion, with the marks of radio items and check boxes sized to the page's text and the
 // narrow gap before their text that the layouts were drawn with, at any scale.
 class TCourseStyle : public QProxyStyle {
@@ -158,19 +164,18 @@ private:
     // page is scaled (its colours are set again then), although most are alike.
     static quint64 colourKey(const QPalette& palette)
     {
-        quint64 h = 14695981039346656037ull;
-        const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
-        mix(quint64(palette.currentColorGroup()));
+        TMixedKey h;
+        h.mix(quint64(palette.currentColorGroup()));
         for (int g = 0; g < QPalette::NColorGroups; ++g) {
             for (int r = 0; r < QPalette::NColorRoles; ++r) {
                 const QBrush& b = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
                 // A pattern or a gradient is not told by its colour alone.
                 if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush)
                     return palette.cacheKey();
-                mix(b.style() == Qt::NoBrush ? 0 : b.color().rgba64());
+                h.mix(b.style() == Qt::NoBrush ? 0 : b.color().rgba64());
             }
         }
-        return h;
+        return h.value;
     }
 
     QPixmap cachedMark(PrimitiveElement element, const QStyleOption* option, const QWidget* widget, qreal dpr) const
@@ -269,14 +274,14 @@ private:
     struct TMarkKeyHash {
         size_t operator()(const TMarkKey& k) const
         {
-            quint64 h = k.colours;
-            const auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
-            mix(quint64(k.element));
-            mix(quint64(uint(k.features)));
-            mix(quint64(uint(k.width)) << 32 | uint(k.height));
-            mix(k.state);
-            mix(quint64(std::llround(k.dpr * 1024)));
-            return size_t(h);
+            TMixedKey h;
+            h.mix(k.colours);
+            h.mix(quint64(k.element));
+            h.mix(quint64(uint(k.features)));
+            h.mix(quint64(uint(k.width)) << 32 | uint(k.height));
+            h.mix(k.state);
+            h.mix(quint64(std::llround(k.dpr * 1024)));
+            return size_t(h.value);
         }
     };
     struct TKeptMark {
