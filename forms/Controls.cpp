@@ -318,6 +318,8 @@ TMemo::TMemo(TForm* form, const QRect& bounds, const QStringList& lines)
     // The toolkit's memos leave a narrow margin: the layouts' line widths count on it.
     document()->setDocumentMargin(2);
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { syncFromDocument(); });
+    // Where the pupil puts the cursor wins over where a written line would have put it.
+    QObject::connect(this, &QPlainTextEdit::cursorPositionChanged, [this] { pendingCursorLine_ = -1; });
     render(-1);
     attach();
 }
@@ -356,12 +358,17 @@ void TMemo::setLine(int i, const QString& text)
     QTextCursor cursor(document());
     if (appended) {
         cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock();
     } else {
         cursor = QTextCursor(document()->findBlockByNumber(i));
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     }
+    // One change for the layout to follow; and this cursor, dropped right after, does not
+    // work out where it stands on screen, which costs as much as laying the line out.
+    cursor.beginEditBlock();
+    if (appended)
+        cursor.insertBlock();
     cursor.insertText(clean);
+    cursor.endEditBlock();
     rendering_ = false;
     showLine(lineToShow);
 }
@@ -405,11 +412,40 @@ void TMemo::showLine(int lineToShow)
     // As after the whole text is set again: the memo from its top, the cursor at the start, and
     // a written line scrolled into view from there.
     const QTextBlock block = lineToShow >= 0 ? document()->findBlockByNumber(lineToShow) : QTextBlock();
-    // The cursor is placed once: at the written line, or else at the start.
-    setTextCursor(block.isValid() ? QTextCursor(block) : QTextCursor(document()));
     verticalScrollBar()->setValue(0);
+    // The cursor goes at the written line, or else at the start. Without the focus it is not
+    // drawn, and a line in view from the top scrolls nothing: the cursor is then placed later.
+    const int line = block.isValid() ? block.blockNumber() : 0;
+    const bool inView = !block.isValid()
+        || blockBoundingGeometry(block).translated(contentOffset()).bottom() <= viewport()->height();
+    if (!hasFocus() && inView) {
+        const QTextCursor now = textCursor();
+        const bool placed = now.blockNumber() == line && now.atBlockStart() && !now.hasSelection();
+        pendingCursorLine_ = placed ? -1 : line;
+        return;
+    }
+    pendingCursorLine_ = -1;
+    setTextCursor(block.isValid() ? QTextCursor(block) : QTextCursor(document()));
     if (block.isValid())
         ensureCursorVisible();
+}
+
+void TMemo::placeCursor()
+{
+    if (pendingCursorLine_ < 0)
+        return;
+    const QTextBlock block = document()->findBlockByNumber(pendingCursorLine_);
+    pendingCursorLine_ = -1;
+    setTextCursor(block.isValid() ? QTextCursor(block) : QTextCursor(document()));
+}
+
+int TMemo::cursorLine() const { return pendingCursorLine_ >= 0 ? pendingCursorLine_ : textCursor().blockNumber(); }
+
+void TMemo::focusInEvent(QFocusEvent* e)
+{
+    // Before the focus is told about: a screen reader reads from where the cursor stands.
+    placeCursor();
+    QPlainTextEdit::focusInEvent(e);
 }
 
 void TMemo::render(int lineToShow)
@@ -451,12 +487,13 @@ void TMemo::releaseCaches()
     if (stale_)
         return;
     // The line the cursor is on is the one brought into view when the text is laid out again.
-    const int cursorLine = textCursor().blockNumber();
+    const int line = cursorLine();
     rendering_ = true;
     setPlainText(QString());
     rendering_ = false;
     stale_ = true;
-    lineToShow_ = cursorLine > 0 ? cursorLine : -1;
+    pendingCursorLine_ = -1;
+    lineToShow_ = line > 0 ? line : -1;
 }
 
 void TMemo::showEvent(QShowEvent* e)

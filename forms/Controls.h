@@ -221,6 +221,7 @@ public:
 protected:
     void applyFont(qreal scale) override;
     void showEvent(QShowEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void render(int lineToShow);
@@ -228,6 +229,10 @@ private:
     void layOut(int lineToShow);
     void nameFromLines();
     void showLine(int lineToShow);
+    // Puts the cursor on the line it belongs on, if it was left behind.
+    void placeCursor();
+    // The line the cursor is on, or belongs on once it is placed.
+    int cursorLine() const;
     void syncFromDocument();
 
     QStringList lines_;
@@ -237,6 +242,10 @@ private:
     // keeps its lines and lays them out when it is shown.
     bool stale_ = false;
     int lineToShow_ = -1;
+    // Moving the cursor lays out its old and new lines again and repaints them, which is most
+    // of what writing a line costs on a large screen. A cursor that is not drawn and need not
+    // scroll anything is placed only when it matters: when the memo takes the focus.
+    int pendingCursorLine_ = -1;
 };
 
 class TEdit : public TWidgetControl<QLineEdit> {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <QSignalSpy>
@@ -426,6 +427,38 @@ private slots:
         QCOMPARE(written->toPlainText(), expected.join(QLatin1Char('\n')));
         QCOMPARE(written->textCursor().blockNumber(), 1);
         QVERIFY(written->verticalScrollBar()->value() < scrolled);
+    }
+
+    void aWrittenLineTakesTheCursorOnceThePupilReachesTheMemo()
+    {
+        TMemo* m = page->memo({ 0, 300, 300, 120 }, { "un", "deux", "trois", "quatre", "cinq" });
+        m->setReadOnly(true);
+        TMemo* beside = page->memo({ 400, 300, 300, 120 }, { "a" });
+        showActive(page);
+
+        // Also after the page was hidden and shown again meanwhile.
+        m->setLine(4, QStringLiteral("CINQ"));
+        m->setLine(3, QStringLiteral("QUATRE"));
+        page->Hide();
+        showActive(page);
+        beside->SetFocus();
+        m->SetFocus();
+        QCOMPARE(m->textCursor().blockNumber(), 3);
+        QCOMPARE(m->lines(), QStringList({ "un", "deux", "trois", "QUATRE", "CINQ" }));
+
+        // A cursor put somewhere after the write stays there; a line written later takes it.
+        beside->SetFocus();
+        m->setLine(4, QStringLiteral("cinq"));
+        m->setTextCursor(QTextCursor(m->document()->findBlockByNumber(1)));
+        m->SetFocus();
+        QCOMPARE(m->textCursor().blockNumber(), 1);
+        m->setLine(2, QStringLiteral("TROIS"));
+        QCOMPARE(m->textCursor().blockNumber(), 2);
+        // A cleared line puts it back at the start.
+        beside->SetFocus();
+        m->setLine(2, QString());
+        m->SetFocus();
+        QCOMPARE(m->textCursor().position(), 0);
     }
 
     void anAnswerBoxKeepsAShortAnswerOnly()
