@@ -43,20 +43,20 @@ bool paintsItself(const QWidget* widget)
     return widget->underMouse() || (owner && (owner->hasFocus() || owner->underMouse() || widget->hasFocus()));
 }
 
-// The smallest rectangle holding every pixel that is not wholly transparent, its edges on
-// multiples of step.
-QRect shownArea(const QImage& image, int step)
+// The smallest rectangle holding every pixel other than ground (by default, wholly
+// transparent), its edges on multiples of step.
+QRect shownArea(const QImage& image, int step, quint32 ground = 0)
 {
     int top = image.height(), bottom = -1, left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
         int first = 0;
-        while (first < image.width() && row[first] == 0)
+        while (first < image.width() && row[first] == ground)
             ++first;
         if (first == image.width())
             continue;
         int last = image.width() - 1;
-        while (row[last] == 0)
+        while (row[last] == ground)
             --last;
         top = std::min(top, y);
         bottom = y;
@@ -165,9 +165,24 @@ void TPreparedLooks::keep(QWidget* widget)
         image = shown.isEmpty() ? QImage() : image.copy(shown);
         image.setDevicePixelRatio(ratio);
     }
-    if (!image.isNull() && opaque(image))
+    TLook look { widget, stateOf(widget), QImage(), at, QColor(), QRect() };
+    if (!image.isNull() && opaque(image)) {
         image = std::move(image).convertToFormat(QImage::Format_RGB32);
-    looks_.push_back({ widget, stateOf(widget), std::move(image), at });
+        // A box mostly of its background colour (a text box with a few lines in it) keeps that
+        // colour and only the part that differs: filling is cheaper than copying, and the
+        // copy of a large box is most of what revealing it costs.
+        const quint32 ground = reinterpret_cast<const quint32*>(image.constScanLine(0))[0];
+        const QRect differs = step > 0 ? shownArea(image, step, ground) : image.rect();
+        if (qint64(differs.width()) * differs.height() * 2 < qint64(image.width()) * image.height()) {
+            look.ground = QColor::fromRgb(ground);
+            look.groundArea = QRect(at, image.size() / step);
+            look.at = at + differs.topLeft() / step;
+            image = differs.isEmpty() ? QImage() : image.copy(differs);
+            image.setDevicePixelRatio(ratio);
+        }
+    }
+    look.image = std::move(image);
+    looks_.push_back(std::move(look));
     widget->installEventFilter(this);
 }
 
@@ -201,6 +216,8 @@ bool TPreparedLooks::eventFilter(QObject* watched, QEvent* e)
         if (same) {
             QPainter p(widget);
             p.setClipRegion(static_cast<QPaintEvent*>(e)->region());
+            if (looks_[i].ground.isValid())
+                p.fillRect(looks_[i].groundArea, looks_[i].ground);
             if (!looks_[i].image.isNull())
                 p.drawImage(looks_[i].at, looks_[i].image);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QObject>
@@ -66,6 +67,9 @@ private:
         // The area of the look that shows anything, and where it lies in the widget.
         QImage image;
         QPoint at;
+        // Where the look is of one colour only, it is filled with that colour, over this area.
+        QColor ground;
+        QRect groundArea;
     };
     std::vector<TLook> looks_;
     void drop(size_t i);

@@ -167,6 +167,39 @@ private slots:
         QCOMPARE(painted, shot(pair.plain.get()));
     }
 
+    void aTextBoxLookShowsWhatTheBoxPaints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("background");
+        // Mostly background (kept as its colour and the lines), then text all over.
+        QTest::newRow("one line") << QStringLiteral("Une ligne") << QColor(Qt::white);
+        QTest::newRow("one line, coloured") << QStringLiteral("\n\nEn bas") << QColor(255, 255, 160);
+        QTest::newRow("empty") << QString() << QColor(Qt::white);
+        QTest::newRow("full") << QString(400, QLatin1Char('W')) << QColor(Qt::white);
+    }
+    void aTextBoxLookShowsWhatTheBoxPaints()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, background);
+        const auto boxOf = [&] {
+            auto* box = new QPlainTextEdit(text);
+            box->resize(260, 90);
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::Base, background);
+            box->setPalette(pal);
+            box->ensurePolished();
+            return std::unique_ptr<QPlainTextEdit>(box);
+        };
+        auto kept = boxOf();
+        auto plain = boxOf();
+        TPreparedLooks looks;
+        looks.keep(kept->viewport());
+        QVERIFY(looks.holds(kept->viewport()));
+        const QImage fromLook = shot(kept->viewport());
+        QVERIFY(!looks.holds(kept->viewport()));
+        QCOMPARE(LargestDifference(fromLook, shot(plain->viewport())), 0);
+    }
+
     void aTextBoxLookFollowsItsTextScrollAndFocus()
     {
         QWidget window;
