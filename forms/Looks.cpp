@@ -72,6 +72,78 @@ QRect shownArea(const QImage& image, int step, quint32 ground = 0)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The rectangles holding every pixel of an image other than ground: bands of rows, in each
+// band the runs of columns that hold such a pixel (runs closer than a gap make one), and
+// following bands with the same runs merged into one. A box's frame, title and few lines of
+// text come out as a handful of thin rectangles instead of the whole box. Edges on multiples
+// of step.
+std::vector<QRect> partsOtherThan(const QImage& image, quint32 ground, int step)
+{
+    const int band = 16 * step, gap = 32 * step;
+    std::vector<QRect> parts;
+    size_t lastBand = 0;
+    std::vector<char> used(size_t(image.width()));
+    for (int top = 0; top < image.height(); top += band) {
+        const int bottom = std::min(image.height(), top + band);
+        std::fill(used.begin(), used.end(), 0);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                used[size_t(x)] |= row[x] != ground;
+        }
+        std::vector<QRect> runs;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!used[size_t(x)])
+                continue;
+            int left = x - x % step, right = x;
+            for (int next = x + 1; next < image.width() && next <= right + gap; ++next) {
+                if (used[size_t(next)])
+                    right = next;
+            }
+            right = std::min(image.width(), (right / step + 1) * step) - 1;
+            runs.push_back(QRect(QPoint(left, top), QPoint(right, bottom - 1)));
+            x = right;
+        }
+        const bool same = lastBand < parts.size() && parts.size() - lastBand == runs.size()
+            && parts.back().bottom() == top - 1
+            && std::equal(runs.begin(), runs.end(), parts.begin() + std::ptrdiff_t(lastBand),
+                [](const QRect& a, const QRect& b) { return a.left() == b.left() && a.right() == b.right(); });
+        if (same) {
+            for (size_t i = lastBand; i < parts.size(); ++i)
+                parts[i].setBottom(bottom - 1);
+        } else {
+            lastBand = parts.size();
+            parts.insert(parts.end(), runs.begin(), runs.end());
+        }
+    }
+    return parts;
+}
+
+// The colour most of an image shows, read on a grid of points across it.
+quint32 groundOf(const QImage& image)
+{
+    std::vector<quint32> seen;
+    for (int j = 0; j < 16; ++j) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine((2 * j + 1) * image.height() / 32));
+        for (int i = 0; i < 16; ++i)
+            seen.push_back(row[(2 * i + 1) * image.width() / 32]);
+    }
+    std::sort(seen.begin(), seen.end());
+    quint32 best = seen.front();
+    size_t bestCount = 0;
+    for (size_t i = 0; i < seen.size();) {
+        size_t j = i;
+        while (j < seen.size() && seen[j] == seen[i])
+            ++j;
+        if (j - i > bestCount) {
+            best = seen[i];
+            bestCount = j - i;
+        }
+        i = j;
+    }
+    return best;
+}
+
 bool opaque(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -165,23 +237,32 @@ void TPreparedLooks::keep(QWidget* widget)
         image = shown.isEmpty() ? QImage() : image.copy(shown);
         image.setDevicePixelRatio(ratio);
     }
-    TLook look { widget, stateOf(widget), QImage(), at, QColor(), QRect() };
+    TLook look { widget, stateOf(widget), {}, QColor(), QRect() };
     if (!image.isNull() && opaque(image)) {
         image = std::move(image).convertToFormat(QImage::Format_RGB32);
-        // A box mostly of its background colour (a text box with a few lines in it) keeps that
-        // colour and only the part that differs: filling is cheaper than copying, and the
-        // copy of a large box is most of what revealing it costs.
-        const quint32 ground = reinterpret_cast<const quint32*>(image.constScanLine(0))[0];
-        const QRect differs = step > 0 ? shownArea(image, step, ground) : image.rect();
-        if (qint64(differs.width()) * differs.height() * 2 < qint64(image.width()) * image.height()) {
-            look.ground = QColor::fromRgb(ground);
-            look.groundArea = QRect(at, image.size() / step);
-            look.at = at + differs.topLeft() / step;
-            image = differs.isEmpty() ? QImage() : image.copy(differs);
-            image.setDevicePixelRatio(ratio);
+        // A box mostly of its background colour (a text box with a few lines in it, a frame
+        // around its items) keeps that colour and only the parts that differ: filling is
+        // cheaper than copying, and the copy of a large box is most of what revealing it costs.
+        if (step > 0) {
+            const quint32 ground = groundOf(image);
+            const std::vector<QRect> parts = partsOtherThan(image, ground, step);
+            qint64 area = 0;
+            for (const QRect& r : parts)
+                area += qint64(r.width()) * r.height();
+            if (area * 4 < qint64(image.width()) * image.height() * 3) {
+                look.ground = QColor::fromRgb(ground);
+                look.groundArea = QRect(at, image.size() / step);
+                for (const QRect& r : parts) {
+                    QImage piece = image.copy(r);
+                    piece.setDevicePixelRatio(ratio);
+                    look.pieces.push_back({ at + r.topLeft() / step, std::move(piece) });
+                }
+                image = QImage();
+            }
         }
     }
-    look.image = std::move(image);
+    if (!image.isNull())
+        look.pieces.push_back({ at, std::move(image) });
     looks_.push_back(std::move(look));
     widget->installEventFilter(this);
 }
@@ -218,8 +299,8 @@ bool TPreparedLooks::eventFilter(QObject* watched, QEvent* e)
             p.setClipRegion(static_cast<QPaintEvent*>(e)->region());
             if (looks_[i].ground.isValid())
                 p.fillRect(looks_[i].groundArea, looks_[i].ground);
-            if (!looks_[i].image.isNull())
-                p.drawImage(looks_[i].at, looks_[i].image);
+            for (const TLook::TPiece& piece : looks_[i].pieces)
+                p.drawImage(piece.at, piece.image);
         }
         drop(i);
         return same;

@@ -64,10 +64,14 @@ private:
     struct TLook {
         QPointer<QWidget> widget;
         TState state;
-        // The area of the look that shows anything, and where it lies in the widget.
-        QImage image;
-        QPoint at;
-        // Where the look is of one colour only, it is filled with that colour, over this area.
+        // The parts of the look that show anything, and where they lie in the widget.
+        struct TPiece {
+            QPoint at;
+            QImage image;
+        };
+        std::vector<TPiece> pieces;
+        // Where the look is of one colour only, it is filled with that colour, over this area,
+        // before the pieces are drawn.
         QColor ground;
         QRect groundArea;
     };

@@ -167,37 +167,61 @@ private slots:
         QCOMPARE(painted, shot(pair.plain.get()));
     }
 
-    void aTextBoxLookShowsWhatTheBoxPaints_data()
+    void anOpaqueLookShowsWhatTheWidgetPaints_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("background");
-        // Mostly background (kept as its colour and the lines), then text all over.
-        QTest::newRow("one line") << QStringLiteral("Une ligne") << QColor(Qt::white);
-        QTest::newRow("one line, coloured") << QStringLiteral("\n\nEn bas") << QColor(255, 255, 160);
-        QTest::newRow("empty") << QString() << QColor(Qt::white);
-        QTest::newRow("full") << QString(400, QLatin1Char('W')) << QColor(Qt::white);
+        // Mostly background (kept as its colour and the parts that differ), then text all over.
+        QTest::newRow("box, one line") << "box" << QStringLiteral("Une ligne") << QColor(Qt::white);
+        QTest::newRow("box, a line low, coloured") << "box" << QStringLiteral("\n\nEn bas") << QColor(255, 255, 160);
+        QTest::newRow("box, empty") << "box" << QString() << QColor(Qt::white);
+        QTest::newRow("box, full") << "box" << QString(400, QLatin1Char('W')) << QColor(Qt::white);
+        // A frame and its title, filled with the page's colour.
+        QTest::newRow("group") << "group" << QStringLiteral("Ton choix") << QColor(0, 128, 128);
     }
-    void aTextBoxLookShowsWhatTheBoxPaints()
+    void anOpaqueLookShowsWhatTheWidgetPaints()
     {
+        QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(QColor, background);
-        const auto boxOf = [&] {
+        const auto make = [&]() -> std::unique_ptr<QWidget> {
+            if (kind == QLatin1String("group")) {
+                // As a question group paints itself: its box filled, then its frame.
+                struct TFilled : QGroupBox {
+                    using QGroupBox::QGroupBox;
+                    QColor fill;
+                    void paintEvent(QPaintEvent* e) override
+                    {
+                        QPainter(this).fillRect(rect(), fill);
+                        QGroupBox::paintEvent(e);
+                    }
+                };
+                auto* group = new TFilled(text);
+                group->fill = background;
+                group->resize(420, 150);
+                return std::unique_ptr<QWidget>(group);
+            }
             auto* box = new QPlainTextEdit(text);
             box->resize(260, 90);
             QPalette pal = box->palette();
             pal.setColor(QPalette::Base, background);
             box->setPalette(pal);
-            box->ensurePolished();
-            return std::unique_ptr<QPlainTextEdit>(box);
+            return std::unique_ptr<QWidget>(box);
         };
-        auto kept = boxOf();
-        auto plain = boxOf();
+        const auto shown = [&](QWidget* w) {
+            w->ensurePolished();
+            auto* box = qobject_cast<QPlainTextEdit*>(w);
+            return box ? box->viewport() : w;
+        };
+        auto kept = make();
+        auto plain = make();
         TPreparedLooks looks;
-        looks.keep(kept->viewport());
-        QVERIFY(looks.holds(kept->viewport()));
-        const QImage fromLook = shot(kept->viewport());
-        QVERIFY(!looks.holds(kept->viewport()));
-        QCOMPARE(LargestDifference(fromLook, shot(plain->viewport())), 0);
+        looks.keep(shown(kept.get()));
+        QVERIFY(looks.holds(shown(kept.get())));
+        const QImage fromLook = shot(shown(kept.get()));
+        QVERIFY(!looks.holds(shown(kept.get())));
+        QCOMPARE(LargestDifference(fromLook, shot(shown(plain.get()))), 0);
     }
 
     void aTextBoxLookFollowsItsTextScrollAndFocus()
