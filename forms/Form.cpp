@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -32,19 +33,33 @@ namespace {
 // previous size's pictures) is freed only after the page is hidden or the pages are scaled,
 // and the heap keeps freed pages resident until it is trimmed. Hides and scale changes that
 // come together are trimmed once.
-void giveMemoryBackSoon()
+//
+// After a scale change, Qt's fonts go too. Qt keeps every font it has made, with the glyphs
+// drawn in it, until they add up to 4 MB, and each scale makes a font of its own size for each
+// text; the old sizes are not drawn again. QFont::cleanup (public, though Qt documents it only
+// for its own shutdown) replaces Qt's font cache with an empty one: what is no longer used is
+// freed, and each font in use finds its engine again, as it does after moving to another
+// thread. Font engines are counted references, so nothing drawing or laid out loses its own.
+void giveMemoryBackSoon(bool fontsToo = false)
 {
+    static bool forgetFonts = false;
+    forgetFonts = forgetFonts || fontsToo;
+    static QPointer<QTimer> later;
+    if (!later) {
+        later = new QTimer(qApp);
+        later->setSingleShot(true);
+        later->setInterval(0);
+        QObject::connect(later, &QTimer::timeout, [] {
+            if (forgetFonts)
+                QFont::cleanup();
+            forgetFonts = false;
 #ifdef __GLIBC__
-    static QPointer<QTimer> trim;
-    if (!trim) {
-        trim = new QTimer(qApp);
-        trim->setSingleShot(true);
-        trim->setInterval(0);
-        QObject::connect(trim, &QTimer::timeout, [] { malloc_trim(0); });
-    }
-    if (!trim->isActive())
-        trim->start();
+            malloc_trim(0);
 #endif
+        });
+    }
+    if (!later->isActive())
+        later->start();
 }
 
 } // namespace
@@ -889,7 +904,7 @@ void TPageWindow::layoutPages()
     if (kind_ == wkCourse && s != laidOutScale_) {
         if (laidOutScale_ > 0) {
             TApplication::forgetStyleCopies();
-            giveMemoryBackSoon();
+            giveMemoryBackSoon(true);
         }
         laidOutScale_ = s;
     }

@@ -664,6 +664,38 @@ private slots:
         w->resize(800, 553);
     }
 
+    void textsShowTheSameAfterTheFontsOfAnotherScaleAreDropped()
+    {
+        // After a scale change the fonts Qt made for the old one are dropped once the event is
+        // handled: the texts laid out, typed and drawn meanwhile must not notice.
+        TPageWindow* w = TPageWindow::course();
+        w->resize(800, 553);
+        page->label({ 10, 10, 300, 20 }, QStringLiteral("Une étiquette"));
+        TMemo* m = page->memo({ 10, 40, 300, 60 }, { "Une ligne", "Une autre" });
+        TEdit* e = page->edit({ 10, 110, 200, 24 }, [](int) {});
+        showActive(page);
+        e->SetFocus();
+        e->insert(QStringLiteral("réponse 月 ж"));
+        const auto shot = [&] {
+            QCoreApplication::processEvents();
+            deliverPaints();
+            e->setCursorPosition(0);
+            return page->grab(QRect(0, 0, int(320 * page->scale()), int(140 * page->scale()))).toImage();
+        };
+        const QImage before = shot();
+        for (const QSize size : { QSize(1600, 1106), QSize(640, 442), QSize(800, 553) }) {
+            w->resize(size);
+            shot();
+            m->setLine(1, QStringLiteral("Écrite à la taille %1").arg(size.width()));
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClicks(e, QStringLiteral("x"));
+            QTest::keyClick(e, Qt::Key_Backspace);
+        }
+        m->setLine(1, QStringLiteral("Une autre"));
+        QCOMPARE(e->text(), QStringLiteral("réponse 月 ж"));
+        QCOMPARE(LargestDifference(shot(), before), 0);
+    }
+
     void theScreenGetsOnlyTheDrawingsRealChanges()
     {
         // A tick often draws its whole picture again and changes a few pixels: only those are
