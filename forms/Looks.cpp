@@ -43,20 +43,20 @@ bool paintsItself(const QWidget* widget)
     return widget->underMouse() || (owner && (owner->hasFocus() || owner->underMouse() || widget->hasFocus()));
 }
 
-// The smallest rectangle holding every pixel other than ground (by default, wholly
-// transparent), its edges on multiples of step.
-QRect shownArea(const QImage& image, int step, quint32 ground = 0)
+// The smallest rectangle holding every pixel that is not wholly transparent, its edges on
+// multiples of step.
+QRect shownArea(const QImage& image, int step)
 {
     int top = image.height(), bottom = -1, left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
         int first = 0;
-        while (first < image.width() && row[first] == ground)
+        while (first < image.width() && row[first] == 0)
             ++first;
         if (first == image.width())
             continue;
         int last = image.width() - 1;
-        while (row[last] == ground)
+        while (row[last] == 0)
             --last;
         top = std::min(top, y);
         bottom = y;
