@@ -415,17 +415,12 @@ void TMemo::showLine(int lineToShow)
     verticalScrollBar()->setValue(0);
     // The cursor goes at the written line, or else at the start. Without the focus it is not
     // drawn, and a line in view from the top scrolls nothing: the cursor is then placed later.
-    const int line = block.isValid() ? block.blockNumber() : 0;
+    pendingCursorLine_ = block.isValid() ? block.blockNumber() : 0;
     const bool inView = !block.isValid()
         || blockBoundingGeometry(block).translated(contentOffset()).bottom() <= viewport()->height();
-    if (!hasFocus() && inView) {
-        const QTextCursor now = textCursor();
-        const bool placed = now.blockNumber() == line && now.atBlockStart() && !now.hasSelection();
-        pendingCursorLine_ = placed ? -1 : line;
+    if (!hasFocus() && inView)
         return;
-    }
-    pendingCursorLine_ = -1;
-    setTextCursor(block.isValid() ? QTextCursor(block) : QTextCursor(document()));
+    placeCursor();
     if (block.isValid())
         ensureCursorVisible();
 }
@@ -436,6 +431,7 @@ void TMemo::placeCursor()
         return;
     const QTextBlock block = document()->findBlockByNumber(pendingCursorLine_);
     pendingCursorLine_ = -1;
+    // A line gone since (the memo's lines were set again) leaves the cursor at the start.
     setTextCursor(block.isValid() ? QTextCursor(block) : QTextCursor(document()));
 }
 

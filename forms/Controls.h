@@ -242,8 +242,8 @@ private:
     // keeps its lines and lays them out when it is shown.
     bool stale_ = false;
     int lineToShow_ = -1;
-    // Moving the cursor lays out its old and new lines again and repaints them, which is most
-    // of what writing a line costs on a large screen. A cursor that is not drawn and need not
+    // Moving the cursor works out where its old and new places stand on screen, which lays
+    // both lines out again: most of what writing a line cost on a large screen. A cursor that is not drawn and need not
     // scroll anything is placed only when it matters: when the memo takes the focus.
     int pendingCursorLine_ = -1;
 };
