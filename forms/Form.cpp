@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,6 +41,12 @@ namespace {
 // for its own shutdown) replaces Qt's font cache with an empty one: what is no longer used is
 // freed, and each font in use finds its engine again, as it does after moving to another
 // thread. Font engines are counted references, so nothing drawing or laid out loses its own.
+//
+// The helper threads go too. Qt spreads large scaled drawing over the threads of its global
+// pool (up to one per core) and keeps them waiting 30 s for more work, each holding its stack
+// and heap resident; the pages at their design size need none. Once the window takes another
+// size, the threads started for the old one are ended, and drawing at the new size starts
+// again those it needs. A pool still busy is left as it is.
 void giveMemoryBackSoon(bool fontsToo = false)
 {
     static bool forgetFonts = false;
@@ -50,8 +57,10 @@ void giveMemoryBackSoon(bool fontsToo = false)
         later->setSingleShot(true);
         later->setInterval(0);
         QObject::connect(later, &QTimer::timeout, [] {
-            if (forgetFonts)
+            if (forgetFonts) {
                 QFont::cleanup();
+                QThreadPool::globalInstance()->waitForDone(0);
+            }
             forgetFonts = false;
 #ifdef __GLIBC__
             malloc_trim(0);
