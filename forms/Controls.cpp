@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -369,6 +370,7 @@ void TMemo::setLine(int i, const QString& text)
         cursor.insertBlock();
     cursor.insertText(clean);
     cursor.endEditBlock();
+    keepShapes(cursor.block());
     rendering_ = false;
     showLine(lineToShow);
 }
@@ -461,8 +463,20 @@ void TMemo::layOut(int lineToShow)
     stale_ = false;
     rendering_ = true;
     setPlainText(lines_.join(QLatin1Char('\n')));
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        keepShapes(b);
     rendering_ = false;
     showLine(lineToShow);
+}
+
+void TMemo::keepShapes(const QTextBlock& block)
+{
+    // Qt drops a line's shaped glyphs once it is laid out and shapes the text again at every
+    // paint, which costs as much as drawing it on a large screen; a memo repaints its lines
+    // each time one is written or revealed. They are kept until the text changes: a few
+    // kilobytes for a page's memos, and only while the page is shown.
+    if (QTextLayout* layout = block.layout())
+        layout->setCacheEnabled(true);
 }
 
 void TMemo::layOutNow()

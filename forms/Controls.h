@@ -229,6 +229,7 @@ private:
     void layOut(int lineToShow);
     void nameFromLines();
     void showLine(int lineToShow);
+    static void keepShapes(const QTextBlock& block);
     // Puts the cursor on the line it belongs on, if it was left behind.
     void placeCursor();
     // The line the cursor is on, or belongs on once it is placed.
