@@ -11,8 +11,33 @@ using Extended = long double;
 
 constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
+#if defined(__x86_64__) || defined(__i386__)
+// The processor's own sine and cosine, in extended precision. They bring the angle back
+// within a quarter turn with a 66-bit pi, so for the angles the pages turn through they differ
+// from the library's by a few units in the last place, far below a pixel; the library brings
+// every angle back exactly, which made a sine five times as dear and the trigonometry of the
+// sky's animations a sixth of their ticks. Angles the instructions do not take (2^63 radians
+// and over, infinities, NaN) go to the library.
+inline Extended Sin(Extended a)
+{
+    if (!(std::fabs(a) < 0x1p62L))
+        return std::sin(a);
+    Extended r;
+    asm("fsin" : "=t"(r) : "0"(a));
+    return r;
+}
+inline Extended Cos(Extended a)
+{
+    if (!(std::fabs(a) < 0x1p62L))
+        return std::cos(a);
+    Extended r;
+    asm("fcos" : "=t"(r) : "0"(a));
+    return r;
+}
+#else
 inline Extended Sin(Extended a) { return std::sin(a); }
 inline Extended Cos(Extended a) { return std::cos(a); }
+#endif
 inline Extended ArcTan(Extended a) { return std::atan(a); }
 inline Extended Sqrt(Extended a) { return std::sqrt(a); }
 

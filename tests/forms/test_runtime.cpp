@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 class TestRunTime : public QObject {
@@ -61,6 +63,24 @@ private slots:
         QVERIFY(HasAny(Answer(QStringLiteral("mercure")), { "VENUS", "MERCURE" }));
         QVERIFY(!HasAny(QString(), { "VENUS", "MERCURE" }));
         QCOMPARE(IntToStr(-42), QStringLiteral("-42"));
+    }
+
+    void sineAndCosineInExtendedPrecision()
+    {
+        // Angles the pages turn through, near the axes, far around, negative; then the angles
+        // no processor instruction takes.
+        const Extended angles[] = { 0, 1e-12L, 0.1L, Pi / 6, Pi / 4, Pi / 3, Pi / 2, 2 * Pi / 3, Pi, 3 * Pi / 2,
+            2 * Pi, -Pi / 3, -7.25L, 300 * Pi / 300 + 0.01L, 1000.5L, -123456.789L, 1e15L };
+        // The error may grow with the angle, by far less than a pixel's width at any size.
+        for (Extended a : angles) {
+            const Extended tolerance = 1e-18L * std::max(Extended(1), std::fabs(a));
+            QVERIFY2(std::fabs(Sin(a) - std::sin(a)) < tolerance, qPrintable(QString::number(double(a))));
+            QVERIFY2(std::fabs(Cos(a) - std::cos(a)) < tolerance, qPrintable(QString::number(double(a))));
+        }
+        QCOMPARE(double(Sin(0x1p70L)), double(std::sin(0x1p70L)));
+        QCOMPARE(double(Cos(-0x1p70L)), double(std::cos(-0x1p70L)));
+        QVERIFY(std::isnan(Sin(std::numeric_limits<Extended>::quiet_NaN())));
+        QVERIFY(std::isnan(Cos(std::numeric_limits<Extended>::infinity())));
     }
 
     void bodiesOnACircle_data()
