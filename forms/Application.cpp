@@ -322,6 +322,10 @@ TApplication::TApplication(int& argc, char** argv)
     // shrink.)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    // The course's only threads are the helpers Qt spreads large drawing over, which allocate
+    // next to nothing. glibc would give each its own heap (up to eight per core), and each stays
+    // resident after the helper ends; they share one instead, apart from the window's.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     if (!qApp)
         app_ = std::make_unique<QApplication>(argc, argv);
