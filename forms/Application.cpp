@@ -324,7 +324,7 @@ TApplication::TApplication(int& argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     // The course's only threads are the helpers Qt spreads large drawing over, which allocate
     // next to nothing. glibc would give each its own heap (up to eight per core), and each stays
-    // resident after the helper ends; they share one instead, apart from the window's.
+    // resident after the helper ends; they share the window's heap and one other instead.
     mallopt(M_ARENA_MAX, 2);
 #endif
     if (!qApp)
