@@ -20,6 +20,16 @@ namespace {
 
 int scaled(int v, qreal s) { return int(std::lround(v * s)); }
 
+// Qt drops a line's shaped glyphs once it is laid out and shapes the text again at every paint,
+// which costs as much as drawing it on a large screen; a memo repaints its lines each time one
+// is written or revealed. They are kept until the text changes: a few kilobytes for a page's
+// memos, and only while the page is shown.
+void keepShapes(const QTextBlock& block)
+{
+    if (QTextLayout* layout = block.layout())
+        layout->setCacheEnabled(true);
+}
+
 // Scales both edges and takes the difference, so that neighbouring controls stay flush.
 QRect scaledRect(const QRect& r, qreal s)
 {
@@ -467,16 +477,6 @@ void TMemo::layOut(int lineToShow)
         keepShapes(b);
     rendering_ = false;
     showLine(lineToShow);
-}
-
-void TMemo::keepShapes(const QTextBlock& block)
-{
-    // Qt drops a line's shaped glyphs once it is laid out and shapes the text again at every
-    // paint, which costs as much as drawing it on a large screen; a memo repaints its lines
-    // each time one is written or revealed. They are kept until the text changes: a few
-    // kilobytes for a page's memos, and only while the page is shown.
-    if (QTextLayout* layout = block.layout())
-        layout->setCacheEnabled(true);
 }
 
 void TMemo::layOutNow()

@@ -229,7 +229,6 @@ private:
     void layOut(int lineToShow);
     void nameFromLines();
     void showLine(int lineToShow);
-    static void keepShapes(const QTextBlock& block);
     // Puts the cursor on the line it belongs on, if it was left behind.
     void placeCursor();
     // The line the cursor is on, or belongs on once it is placed.
@@ -244,8 +243,9 @@ private:
     bool stale_ = false;
     int lineToShow_ = -1;
     // Moving the cursor works out where its old and new places stand on screen, which lays
-    // both lines out again: most of what writing a line cost on a large screen. A cursor that is not drawn and need not
-    // scroll anything is placed only when it matters: when the memo takes the focus.
+    // both lines out again: most of what writing a line cost on a large screen. A cursor that
+    // is not drawn and need not scroll anything is placed only when it matters: when the memo
+    // takes the focus.
     int pendingCursorLine_ = -1;
 };
 

@@ -16,24 +16,20 @@ constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 // within a quarter turn with a 66-bit pi, so for the angles the pages turn through they differ
 // from the library's by a few units in the last place, far below a pixel; the library brings
 // every angle back exactly, which made a sine five times as dear and the trigonometry of the
-// sky's animations a sixth of their ticks. Angles the instructions do not take (2^63 radians
+// sky's animations a sixth of their ticks. Angles the instructions may not take (2^62 radians
 // and over, infinities, NaN) go to the library.
-inline Extended Sin(Extended a)
+template <bool Sine>
+inline Extended FromProcessor(Extended a)
 {
-    if (!(std::fabs(a) < 0x1p62L))
-        return std::sin(a);
-    Extended r;
-    asm("fsin" : "=t"(r) : "0"(a));
-    return r;
+    if constexpr (Sine)
+        asm("fsin" : "+t"(a));
+    else
+        asm("fcos" : "+t"(a));
+    return a;
 }
-inline Extended Cos(Extended a)
-{
-    if (!(std::fabs(a) < 0x1p62L))
-        return std::cos(a);
-    Extended r;
-    asm("fcos" : "=t"(r) : "0"(a));
-    return r;
-}
+inline bool ProcessorTakes(Extended a) { return std::fabs(a) < 0x1p62L; }
+inline Extended Sin(Extended a) { return ProcessorTakes(a) ? FromProcessor<true>(a) : std::sin(a); }
+inline Extended Cos(Extended a) { return ProcessorTakes(a) ? FromProcessor<false>(a) : std::cos(a); }
 #else
 inline Extended Sin(Extended a) { return std::sin(a); }
 inline Extended Cos(Extended a) { return std::cos(a); }

@@ -70,7 +70,7 @@ private slots:
         // Angles the pages turn through, near the axes, far around, negative; then the angles
         // no processor instruction takes.
         const Extended angles[] = { 0, 1e-12L, 0.1L, Pi / 6, Pi / 4, Pi / 3, Pi / 2, 2 * Pi / 3, Pi, 3 * Pi / 2,
-            2 * Pi, -Pi / 3, -7.25L, 300 * Pi / 300 + 0.01L, 1000.5L, -123456.789L, 1e15L };
+            2 * Pi, -Pi / 3, -7.25L, Pi + 0.01L, 1000.5L, -123456.789L, 1e15L };
         // The error may grow with the angle, by far less than a pixel's width at any size.
         for (Extended a : angles) {
             const Extended tolerance = 1e-18L * std::max(Extended(1), std::fabs(a));
