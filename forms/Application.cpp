@@ -198,23 +198,7 @@ private:
         mark.fill(Qt::transparent);
         QPainter p(&mark);
         p.translate(-r.topLeft());
-        // Fusion keeps its own copy of a button's panel, under a name made of the palette's
-        // cache key among others. Qt's pixmap cache forgets such a name only when it is looked
-        // up again: with the control's own palette, whose key changes each time its colours
-        // are set, every size and page would leave names behind for good. Fusion is given one
-        // palette for each set of colours instead, whose names come back.
-        if (const QPalette* shared = sharedPalette(option->palette, colours)) {
-            const auto drawWith = [&](auto copy) {
-                copy.palette = *shared;
-                QProxyStyle::drawPrimitive(element, &copy, &p, widget);
-            };
-            if (button)
-                drawWith(QStyleOptionButton(*button));
-            else
-                drawWith(QStyleOption(*option));
-        } else {
-            QProxyStyle::drawPrimitive(element, option, &p, widget);
-        }
+        QProxyStyle::drawPrimitive(element, option, &p, widget);
         p.end();
         const qint64 bytes = qint64(mark.width()) * mark.height() * 4;
         if (marksBytes_ + bytes > MarksBudget)
@@ -222,15 +206,6 @@ private:
         marksBytes_ += bytes;
         marks_.emplace(key, TKeptMark { mark, bytes, ++uses_ });
         return mark;
-    }
-
-    // The palette Fusion is given for these colours (and current group), kept for the rest
-    // of the run: a few dozen at most. None for a palette with patterns or gradients.
-    const QPalette* sharedPalette(const QPalette& palette, quint64 colours) const
-    {
-        if (colours == quint64(palette.cacheKey()))
-            return nullptr;
-        return &palettes_.try_emplace(colours, palette).first->second;
     }
 
     // When the copies outgrow their budget, the half least used lately go.
@@ -294,14 +269,12 @@ private:
     mutable std::unordered_map<TMarkKey, TKeptMark, TMarkKeyHash> marks_;
     mutable qint64 marksBytes_ = 0;
     mutable quint64 uses_ = 0;
-    mutable std::unordered_map<quint64, QPalette> palettes_;
 };
 
 } // namespace
 
 void TApplication::forgetStyleCopies()
 {
-    QPixmapCache::clear();
     if (auto* style = dynamic_cast<TCourseStyle*>(QApplication::style()))
         style->forgetMarks();
 }
@@ -356,9 +329,11 @@ void TApplication::Initialize()
     QApplication::setDesktopFileName(QStringLiteral("org.velundra.Velundra"));
     // One look on every desktop, so that the pages come out as they were laid out.
     QApplication::setStyle(new TCourseStyle);
-    // Qt's pixmap cache holds what Fusion keeps of its own (button panels, most of which the
-    // course style already keeps) and the icons' sizes: a small one is enough.
-    QPixmapCache::setCacheLimit(1024);
+    // Qt's pixmap cache keeps nothing. Qt 6.4 forgets a name in it only when the name is looked
+    // up again, not when its picture falls out or the cache is cleared: each size the window
+    // ever took left the names of Fusion's button panels behind for good. What it held is kept
+    // elsewhere: the panels by the course style, and the button glyphs' sizes by the glyphs.
+    QPixmapCache::setCacheLimit(0);
     // Qt's own texts (the buttons of its dialogs) in French, like the course.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtFrench = new QTranslator(qApp);

@@ -72,9 +72,8 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& forms() const { return forms_; }
 
-    // The copies the style keeps of its marks, panels and icons, made for one size: the
-    // course window drops them when it takes another scale. The count is the course style's
-    // own copies.
+    // The copies the course style keeps of its marks and panels, made for one size: the
+    // course window drops them when it takes another scale.
     static void forgetStyleCopies();
     static int keptStyleCopies();
 

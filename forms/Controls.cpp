@@ -4,17 +4,21 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -230,6 +234,84 @@ void TButton::applyFont(qreal scale)
 
 namespace {
 
+// A button glyph at the sizes it is drawn at, in each mode, kept in the icon itself. Qt's own
+// pixmap icon keeps them in Qt's pixmap cache, which the course leaves empty (see
+// TApplication::Initialize): it would scale the picture again at every paint. The pixmaps are
+// the ones Qt's icon gives: the picture smoothly scaled down to fit (never up), and the
+// style's look for the other modes.
+class TGlyphEngine : public QIconEngine {
+public:
+    explicit TGlyphEngine(const QPixmap& picture)
+        : picture_(picture)
+    {
+    }
+
+    QIconEngine* clone() const override { return new TGlyphEngine(picture_); }
+    bool isNull() override { return picture_.isNull(); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return { picture_.size() }; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize fit = picture_.size();
+        if (fit.width() > size.width() || fit.height() > size.height())
+            fit.scale(size, Qt::KeepAspectRatio);
+        return fit;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize fit = actualSize(size, mode, state);
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            if (it->size == fit && it->mode == mode) {
+                // The last one used goes first, and the oldest is the one dropped.
+                std::rotate(kept_.begin(), it, it + 1);
+                return kept_.front().pixmap;
+            }
+        }
+        QPixmap pm = fit == picture_.size() ? picture_ : picture_.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull())
+                pm = generated;
+        }
+        if (kept_.size() == KeptSizes)
+            kept_.pop_back();
+        kept_.insert(kept_.begin(), { fit, mode, pm });
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+
+    void virtual_hook(int id, void* data) override
+    {
+        // A screen with more than one device pixel to the point asks for its size in device
+        // pixels.
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+            arg->pixmap = pixmap(arg->size, arg->mode, arg->state);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    struct TKept {
+        QSize size;
+        QIcon::Mode mode;
+        QPixmap pixmap;
+    };
+    // A scale's normal, focused and disabled looks, and the last scale's.
+    static constexpr size_t KeptSizes = 6;
+    QPixmap picture_;
+    std::vector<TKept> kept_;
+};
+
 // The glyphs of the bitmap buttons, drawn once: a cross for closing, a tick for OK. Drawing
 // them spares loading the style's pictures, and they look alike on every desktop.
 QIcon glyph(TBitBtnKind kind)
@@ -250,7 +332,7 @@ QIcon glyph(TBitBtnKind kind)
             p.drawPolyline(QPolygon({ QPoint(12, 34), QPoint(27, 49), QPoint(52, 17) }));
         }
         p.end();
-        icon = QIcon(pixmap);
+        icon = QIcon(new TGlyphEngine(pixmap));
     }
     return icon;
 }

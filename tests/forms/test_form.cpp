@@ -6,7 +6,6 @@
 #include "tests/support/CourseSupport.h"
 
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -645,23 +644,41 @@ private slots:
         QCOMPARE(page->scale(), 1.0);
     }
 
-    void aNewScaleDropsWhatTheStyleKeptForTheOldOne()
+    void buttonGlyphsShowAsQtsOwnIconOfTheirPicture()
     {
-        TPageWindow* w = TPageWindow::course();
-        w->resize(800, 553);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QString key = QStringLiteral("test-kept-for-one-size");
-        QPixmap kept(4, 4);
-        kept.fill(Qt::red);
-        QVERIFY(QPixmapCache::insert(key, kept));
-        QPixmap found;
-        // Wider but not taller: the pages keep their scale, and the style its copies.
-        w->resize(1000, 553);
-        QVERIFY(QPixmapCache::find(key, &found));
-        w->resize(1600, 1106);
-        QVERIFY(!QPixmapCache::find(key, &found));
-        w->resize(800, 553);
+        // The glyphs keep their sizes themselves; what they give must be what Qt's icon of
+        // the same picture gives, at every size and in every mode, the first time and after.
+        const QIcon glyph = page->bitBtn({ 10, 130, 100, 30 }, bkOK, QString())->icon();
+        const QSize full = glyph.availableSizes().value(0);
+        QVERIFY(!full.isEmpty());
+        const QIcon qts(glyph.pixmap(full));
+        const auto same = [](const QPixmap& ours, const QPixmap& theirs) {
+            return ours.toImage() == theirs.toImage() && ours.devicePixelRatio() == theirs.devicePixelRatio();
+        };
+        // More sizes than are kept, and back to the first: a dropped size is made again.
+        for (int round = 0; round < 2; ++round) {
+            for (int side : { 13, 16, 38, full.width(), full.width() + 20 }) {
+                for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected }) {
+                    const QSize size(side, side);
+                    QVERIFY2(same(glyph.pixmap(size, mode), qts.pixmap(size, mode)),
+                        qPrintable(QStringLiteral("%1 px, mode %2").arg(side).arg(int(mode))));
+                    QVERIFY2(same(glyph.pixmap(size, 2.0, mode), qts.pixmap(size, 2.0, mode)),
+                        qPrintable(QStringLiteral("%1 px at 2 pixels a point, mode %2").arg(side).arg(int(mode))));
+                }
+            }
+        }
+        // Painted straight onto a page, as an item view would.
+        QImage ours(60, 60, QImage::Format_ARGB32_Premultiplied);
+        ours.fill(Qt::white);
+        QImage theirs = ours.copy();
+        {
+            QPainter onOurs(&ours);
+            glyph.paint(&onOurs, QRect(5, 5, 40, 30), Qt::AlignCenter, QIcon::Disabled);
+            QPainter onTheirs(&theirs);
+            qts.paint(&onTheirs, QRect(5, 5, 40, 30), Qt::AlignCenter, QIcon::Disabled);
+        }
+        QVERIFY(ours != QImage(60, 60, QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(ours, theirs);
     }
 
     void textsShowTheSameAfterTheFontsOfAnotherScaleAreDropped()

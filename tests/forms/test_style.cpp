@@ -1,6 +1,7 @@
 // The course's look: Fusion's, drawn by shorter means where Fusion is slow.
 
 #include "forms/Application.h"
+#include "forms/Form.h"
 #include "tests/support/CourseSupport.h"
 
 #include <QGroupBox>
@@ -225,6 +226,30 @@ private slots:
         QVERIFY(LargestDifference(again, draw(fusion.get(), QStyle::PE_PanelButtonCommand, option, nullptr, size, 1.0)) <= 2);
         TApplication::forgetStyleCopies();
         QCOMPARE(TApplication::keptStyleCopies(), 0);
+    }
+
+    void aNewScaleDropsTheCopiesMadeForTheOldOne()
+    {
+        TForm page(QStringLiteral("Échelle"));
+        page.button({ 10, 10, 100, 30 }, QStringLiteral("Un"));
+        TPageWindow* w = TPageWindow::course();
+        w->resize(800, 553);
+        page.Show();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto paint = [w] { QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest); };
+        page.flushRepaint();
+        paint();
+        const int kept = TApplication::keptStyleCopies();
+        QVERIFY(kept > 0);
+        // Wider but not taller: the page keeps its scale, and the style its copies.
+        w->resize(1000, 553);
+        QCOMPARE(TApplication::keptStyleCopies(), kept);
+        w->resize(1600, 1106);
+        QCOMPARE(TApplication::keptStyleCopies(), 0);
+        paint();
+        QVERIFY(TApplication::keptStyleCopies() > 0);
+        w->resize(800, 553);
     }
 
     void controlsPaintedOffScreenWhileDisabledAreReadyEnabled_data()
