@@ -71,7 +71,13 @@ const QString& installedFamily(const QString& name)
 
 QFont TFont::toQFont(qreal scale) const
 {
-    QFont f(installedFamily(name));
+    // Each family's font is made once and copied: the copies, and the fonts the controls are
+    // given at every scale, share its list of families instead of each making its own.
+    static QHash<QString, QFont> families;
+    auto family = families.constFind(name);
+    if (family == families.constEnd())
+        family = families.insert(name, QFont(installedFamily(name)));
+    QFont f = *family;
     // Rounded down, so that at no scale is a text wider than its box was laid out for.
     f.setPixelSize(std::max(1, int(std::floor(height * scale + 1e-9))));
     f.setBold(bold);
