@@ -668,16 +668,17 @@ private slots:
             }
         }
         // Painted straight onto a page, as an item view would.
-        QImage ours(60, 60, QImage::Format_ARGB32_Premultiplied);
-        ours.fill(Qt::white);
-        QImage theirs = ours.copy();
+        QImage blank(60, 60, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::white);
+        QImage ours = blank.copy();
+        QImage theirs = blank.copy();
         {
             QPainter onOurs(&ours);
             glyph.paint(&onOurs, QRect(5, 5, 40, 30), Qt::AlignCenter, QIcon::Disabled);
             QPainter onTheirs(&theirs);
             qts.paint(&onTheirs, QRect(5, 5, 40, 30), Qt::AlignCenter, QIcon::Disabled);
         }
-        QVERIFY(ours != QImage(60, 60, QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(ours != blank);
         QCOMPARE(ours, theirs);
     }
 
