@@ -403,8 +403,10 @@ protected:
             if (watched == app_->MainForm() && !painted_) {
                 painted_ = true;
                 QTimer::singleShot(0, this, [this] {
+                    // Ending as the pupil would, through Terminate: the work the pages keep
+                    // for after their first frame is left undone, as it is at any end.
                     if (quit_)
-                        QCoreApplication::quit();
+                        app_->Terminate();
                     else
                         done();
                 });

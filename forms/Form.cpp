@@ -128,7 +128,8 @@ void TForm::Show()
 
 void TForm::settleAfterFirstPaint()
 {
-    if (!visible_)
+    // A program that is ending prepares nothing for later.
+    if (!visible_ || (Application && Application->Terminated()))
         return;
     // From the first paint on, the screen holds the drawing as it then stood: later changes are
     // looked for against a copy of it, made here rather than before the page reaches the
