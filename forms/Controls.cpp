@@ -964,6 +964,17 @@ void TImage::paintOnScreen(QPainter& painter, qreal scale)
     painter.drawImage(target.topLeft(), onScreen_);
 }
 
+void TImage::prepareReveal(qreal scale)
+{
+    // The picture at the page's size and at the screen's: drawing a picture is most of what
+    // its reveal costs.
+    if (rendered_.size() != bounds_.size())
+        rendered_ = render(bounds_.size());
+    const QSize target = scaledRect(bounds_, scale).size();
+    if (onScreen_.size() != target)
+        onScreen_ = target == rendered_.size() ? rendered_ : render(target);
+}
+
 void TImage::releaseCaches()
 {
     rendered_ = QImage();

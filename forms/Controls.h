@@ -80,6 +80,9 @@ public:
     virtual void paintOnCanvas() {}
     // The page is hidden: what the control keeps only to draw faster can go.
     virtual void releaseCaches() {}
+    // The control is hidden on a page just shown: what its reveal will draw can be made now,
+    // off the tick that reveals it, and kept until the page is hidden.
+    virtual void prepareReveal(qreal scale) { Q_UNUSED(scale); }
     // Told of every change of the page's canvas, in page pixels.
     virtual void canvasChanged(const QRect& area) { Q_UNUSED(area); }
     // Draws over the scaled canvas on screen, at the screen's own resolution, inside the
@@ -349,6 +352,7 @@ public:
     bool paintsOnScreen() const override { return true; }
     void paintOnScreen(QPainter& painter, qreal scale) override;
     void releaseCaches() override;
+    void prepareReveal(qreal scale) override;
     QString picture() const { return resource_; }
     // True while the picture is shown at the screen's resolution.
     bool showsSharp() const { return sharp_ && !isHidden(); }

@@ -146,16 +146,20 @@ void TForm::prepareHiddenControls()
     // its text out, shapes and draws its glyphs and fills the style's caches: an animation
     // that reveals a question at its last tick paid all that within the tick. Each hidden
     // control is painted here instead, as it will look once revealed (enabled), and its look
-    // is kept for the first paint after the reveal. Controls whose painting is the page's own
-    // code are left alone.
+    // is kept for the first paint after the reveal. Pictures draw theirs ahead; controls
+    // whose painting is the page's own code are left alone.
     if (!looks_)
         looks_ = new TPreparedLooks(this);
     looks_->clear();
     const TPreparedPaint preparing;
     for (TControl* c : controls_) {
         QWidget* w = c->widget();
-        if (!w->isHidden() || c->paintsOnCanvas() || c->paintsOnScreen() || w->size().isEmpty())
+        if (!w->isHidden() || w->size().isEmpty())
             continue;
+        if (c->paintsOnCanvas() || c->paintsOnScreen()) {
+            c->prepareReveal(scale_);
+            continue;
+        }
         if (auto* memo = dynamic_cast<TMemo*>(c))
             memo->layOutNow();
         // Enabling a control for a moment is told to a screen reader, if one listens: for its

@@ -890,6 +890,40 @@ private slots:
         QVERIFY(!picture->showsSharp());
     }
 
+    void aHiddenPictureRevealedLaterShowsAsOneShownFromTheStart_data()
+    {
+        QTest::addColumn<QSize>("revealedAt");
+        QTest::newRow("the size it was prepared at") << QSize(1600, 1106);
+        QTest::newRow("another size") << QSize(1031, 717);
+    }
+    void aHiddenPictureRevealedLaterShowsAsOneShownFromTheStart()
+    {
+        QFETCH(QSize, revealedAt);
+        TImage* shown = page->image({ 450, 100, 100, 60 }, QStringLiteral(":/pictures/menu.svg"));
+        TImage* hidden = page->image({ 600, 100, 100, 60 }, QStringLiteral(":/pictures/menu.svg"));
+        hidden->SetVisible(false);
+        TPageWindow* w = TPageWindow::course();
+        w->resize(1600, 1106);
+        showActive(page);
+        deliverPaints();
+        // Right after the first paint the hidden picture is drawn ahead, at that size.
+        QCoreApplication::sendPostedEvents();
+        w->resize(revealedAt);
+        deliverPaints();
+        hidden->SetVisible(true);
+        page->flushRepaint();
+        deliverPaints();
+        const auto onScreen = [&](TImage* picture) {
+            const QRect area(picture->widget()->mapTo(w, QPoint()), picture->widget()->size());
+            return w->screen()->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+        };
+        QVERIFY(hidden->showsSharp());
+        const QImage expected = onScreen(shown);
+        QCOMPARE(onScreen(hidden), expected);
+        QVERIFY(expected.pixelColor(expected.width() / 2, expected.height() / 2) != QColor(Qt::white));
+        w->resize(800, 553);
+    }
+
     void informationBoxHasOneOkButton()
     {
         // What the box shows is recorded while it is open and checked once it is closed, so
