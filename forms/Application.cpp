@@ -414,14 +414,12 @@ protected:
         case QEvent::Paint:
             if (watched == app_->MainForm() && !painted_) {
                 painted_ = true;
-                QTimer::singleShot(0, this, [this] {
-                    // Ending as the pupil would, through Terminate: the work the pages keep
-                    // for after their first frame is left undone, as it is at any end.
-                    if (quit_)
-                        app_->Terminate();
-                    else
-                        done();
-                });
+                // Ending: the loop stops once this frame has been painted and brought to the
+                // screen, before the work the page leaves for after it.
+                if (quit_)
+                    QCoreApplication::exit(0);
+                else
+                    QTimer::singleShot(0, this, [this] { done(); });
             }
             break;
         case QEvent::MouseButtonPress:

@@ -128,8 +128,7 @@ void TForm::Show()
 
 void TForm::settleAfterFirstPaint()
 {
-    // A program that is ending prepares nothing for later.
-    if (!visible_ || (Application && Application->Terminated()))
+    if (!visible_)
         return;
     // From the first paint on, the screen holds the drawing as it then stood: later changes are
     // looked for against a copy of it, made here rather than before the page reaches the

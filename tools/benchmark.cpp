@@ -189,9 +189,10 @@ int bareWindow(int argc, char** argv)
     struct TQuit : QObject {
         bool eventFilter(QObject* watched, QEvent* e) override
         {
+            // Ended as the course is: the loop stops once this frame is on the screen.
             if (e->type() == QEvent::Paint) {
                 watched->removeEventFilter(this);
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+                QCoreApplication::exit(0);
             }
             return false;
         }
