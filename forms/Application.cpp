@@ -86,7 +86,7 @@ private:
     // Fusion's group frame is a small picture stretched over the whole group, its inside too:
     // a large scaled blit, shared out over helper threads, the first time a group is shown.
     // The inside is one even tint, and so are the sides along their length: the same pixels
-    // come from the corners drawn as they are, the sides tiled and the inside filled.
+    // come from the corners drawn as they are, the sides stretched and the inside filled.
     bool drawGroupFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
     {
         static const QPixmap picture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
@@ -112,21 +112,17 @@ private:
         painter->drawPixmap(QPoint(x2, y0), picture, QRect(pw - m, 0, m, m));
         painter->drawPixmap(QPoint(x0, y2), picture, QRect(0, ph - m, m, m));
         painter->drawPixmap(QPoint(x2, y2), picture, QRect(pw - m, ph - m, m, m));
-        // Each side repeats one line of the picture, and is tiled with it. Qt shares any
-        // drawing of 96 rows or more out over helper threads, starting them when none is
-        // waiting: a tick that reveals a group paid more for that than for the frame. The
-        // sides and the inside are drawn in bands of fewer device rows.
-        static const QPixmap topSide = picture.copy(QRect(m, 0, 1, m));
-        static const QPixmap bottomSide = picture.copy(QRect(m, ph - m, 1, m));
-        static const QPixmap leftSide = picture.copy(QRect(0, m, m, 1));
-        static const QPixmap rightSide = picture.copy(QRect(pw - m, m, m, 1));
-        painter->drawTiledPixmap(QRect(x1, y0, iw, m), topSide);
-        painter->drawTiledPixmap(QRect(x1, y2, iw, m), bottomSide);
+        painter->drawPixmap(QRect(x1, y0, iw, m), picture, QRect(m, 0, pw - 2 * m, m));
+        painter->drawPixmap(QRect(x1, y2, iw, m), picture, QRect(m, ph - m, pw - 2 * m, m));
+        // Qt shares any drawing of 96 rows or more out over helper threads, starting them when
+        // none is waiting: a tick that reveals a group paid more for that than for the frame.
+        // The sides and the inside go down in bands of fewer device rows; the sides being even
+        // along their length, each band stretched over its own rows gives the same pixels.
         const int band = std::max(1, int(64 / std::max(1.0, std::ceil(painter->deviceTransform().m22()))));
         for (int y = y1; y < y2; y += band) {
             const int h = std::min(band, y2 - y);
-            painter->drawTiledPixmap(QRect(x0, y, m, h), leftSide);
-            painter->drawTiledPixmap(QRect(x2, y, m, h), rightSide);
+            painter->drawPixmap(QRect(x0, y, m, h), picture, QRect(0, m, m, ph - 2 * m));
+            painter->drawPixmap(QRect(x2, y, m, h), picture, QRect(pw - m, m, m, ph - 2 * m));
             painter->fillRect(QRect(x1, y, iw, h), inside);
         }
         return true;

@@ -17,11 +17,12 @@
 namespace {
 
 // A coloured page-like background, so that what is drawn over it blends as on a page.
-QImage background(QSize size, qreal dpr)
+QImage background(QSize size, qreal dpr, QColor ground = QColor(0, 128, 128),
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * dpr, format);
     image.setDevicePixelRatio(dpr);
-    image.fill(QColor(0, 128, 128));
+    image.fill(ground);
     return image;
 }
 
@@ -34,9 +35,10 @@ private:
     std::unique_ptr<QStyle> fusion;
 
     QImage draw(QStyle* style, QStyle::PrimitiveElement element, const QStyleOption& option, const QWidget* widget,
-        QSize size, qreal dpr)
+        QSize size, qreal dpr, QColor ground = QColor(0, 128, 128),
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied)
     {
-        QImage image = background(size, dpr);
+        QImage image = background(size, dpr, ground, format);
         QPainter p(&image);
         style->drawPrimitive(element, &option, &p, widget);
         return image;
@@ -61,6 +63,8 @@ private slots:
         QTest::newRow("barely larger than its corners") << QString() << QRect(2, 2, 13, 13) << 1.0;
         QTest::newRow("smaller than its corners") << QString() << QRect(2, 2, 9, 9) << 1.0;
         QTest::newRow("high-density screen") << QStringLiteral("Choix") << QRect(4, 4, 300, 150) << 2.0;
+        QTest::newRow("tall, in bands") << QStringLiteral("Choix") << QRect(3, 3, 500, 700) << 1.0;
+        QTest::newRow("tall, high-density, in bands") << QString() << QRect(3, 3, 200, 300) << 2.0;
     }
 
     void groupFrameIsFusionsPixelForPixel()
@@ -73,10 +77,17 @@ private slots:
         option.initFrom(&group);
         option.rect = rect;
         const QSize size(rect.right() + 8, rect.bottom() + 8);
-        QImage ours = draw(QApplication::style(), QStyle::PE_FrameGroupBox, option, &group, size, dpr);
-        QImage theirs = draw(fusion.get(), QStyle::PE_FrameGroupBox, option, &group, size, dpr);
-        QVERIFY(theirs != background(size, dpr));
-        QCOMPARE(LargestDifference(ours, theirs), 0);
+        // Over a strong colour and over the light greys and white of the pages, on a
+        // translucent and on an opaque screen, where the frame's translucent pixels round
+        // differently.
+        for (QImage::Format format : { QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32 }) {
+            for (QColor ground : { QColor(0, 128, 128), QColor(240, 240, 240), QColor(Qt::white), QColor(192, 192, 192) }) {
+                QImage ours = draw(QApplication::style(), QStyle::PE_FrameGroupBox, option, &group, size, dpr, ground, format);
+                QImage theirs = draw(fusion.get(), QStyle::PE_FrameGroupBox, option, &group, size, dpr, ground, format);
+                QVERIFY(theirs != background(size, dpr, ground, format));
+                QCOMPARE(LargestDifference(ours, theirs), 0);
+            }
+        }
     }
 
     void marksAndButtonsLookLikeFusionsEachTimeTheyAreDrawn_data()
