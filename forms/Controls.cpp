@@ -922,10 +922,22 @@ QImage TImage::render(QSize size) const
     return picture;
 }
 
-void TImage::paintOnCanvas()
+void TImage::keepPageSizePicture()
 {
     if (rendered_.size() != bounds_.size())
         rendered_ = render(bounds_.size());
+}
+
+void TImage::keepScreenPicture(QSize size)
+{
+    // At the page's own size the screen shows the picture as the page drew it.
+    if (onScreen_.size() != size)
+        onScreen_ = size == rendered_.size() ? rendered_ : render(size);
+}
+
+void TImage::paintOnCanvas()
+{
+    keepPageSizePicture();
     const TCanvas& canvas = form_->Canvas;
     QRect area = canvas.clip() & bounds_;
     if (area.isEmpty())
@@ -957,9 +969,7 @@ void TImage::paintOnScreen(QPainter& painter, qreal scale)
     if (!showsSharp())
         return;
     QRect target = scaledRect(bounds_, scale);
-    // At the page's own size the screen shows the picture as the page drew it.
-    if (onScreen_.size() != target.size())
-        onScreen_ = target.size() == rendered_.size() ? rendered_ : render(target.size());
+    keepScreenPicture(target.size());
     painter.drawImage(target, under_);
     painter.drawImage(target.topLeft(), onScreen_);
 }
@@ -968,11 +978,8 @@ void TImage::prepareReveal(qreal scale)
 {
     // The picture at the page's size and at the screen's: drawing a picture is most of what
     // its reveal costs.
-    if (rendered_.size() != bounds_.size())
-        rendered_ = render(bounds_.size());
-    const QSize target = scaledRect(bounds_, scale).size();
-    if (onScreen_.size() != target)
-        onScreen_ = target == rendered_.size() ? rendered_ : render(target);
+    keepPageSizePicture();
+    keepScreenPicture(scaledRect(bounds_, scale).size());
 }
 
 void TImage::releaseCaches()

@@ -362,6 +362,10 @@ protected:
 
 private:
     QImage render(QSize size) const;
+    // The picture drawn at the page's size, and at its size on screen, each made again only
+    // when its size changes.
+    void keepPageSizePicture();
+    void keepScreenPicture(QSize size);
 
     QString resource_;
     QImage rendered_;
