@@ -84,6 +84,9 @@ TForm::TForm(const QString& caption, TWindowKind kind)
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(caption);
     QWidget::setVisible(false);
+    // Made with the page, among what lasts as long as it: made at the page's first settling,
+    // it would lie among that moment's passing blocks and keep their heap pages from going back.
+    looks_ = new TPreparedLooks(this);
     Canvas.onChanged = [this](const QRect& r) { showCanvasChange(r); };
     window_->addPage(this);
 }
@@ -147,8 +150,6 @@ void TForm::prepareHiddenControls()
     // control is painted here instead, as it will look once revealed (enabled), and its look
     // is kept for the first paint after the reveal. Pictures draw theirs ahead; controls
     // whose painting is the page's own code are left alone.
-    if (!looks_)
-        looks_ = new TPreparedLooks(this);
     looks_->clear();
     const TPreparedPaint preparing;
     for (TControl* c : controls_) {
@@ -186,8 +187,7 @@ void TForm::Hide()
     // Only a shown page can be seen: its drawing is made again when it is shown next.
     Canvas.release();
     dropScreenCopy();
-    if (looks_)
-        looks_->clear();
+    looks_->clear();
     unshown_ = QRect();
     for (TControl* c : controls_)
         c->releaseCaches();
@@ -253,8 +253,7 @@ void TForm::applyScale(qreal s)
     if (!visible_)
         return;
     scalePending_ = false;
-    if (looks_)
-        looks_->clear();
+    looks_->clear();
     for (TControl* c : controls_)
         c->applyScale(s);
     update();

@@ -283,6 +283,8 @@ void TPreparedLooks::clear()
 {
     while (!looks_.empty())
         drop(looks_.size() - 1);
+    // The list's own block goes too: a hidden page keeps nothing made while it was shown.
+    std::vector<TLook>().swap(looks_);
 }
 
 bool TPreparedLooks::eventFilter(QObject* watched, QEvent* e)
