@@ -38,7 +38,9 @@ public:
     void CreateForm(T*& global)
     {
         auto create = [this, &global] {
+            buildingFirstPage_ = forms_.empty();
             global = new T();
+            buildingFirstPage_ = false;
             adopt(global, [&global] { global = nullptr; });
         };
         if (deferred_ && !forms_.empty())
@@ -69,6 +71,8 @@ public:
     // Shows the main page as Run does, without entering the event loop.
     void showMainForm();
 
+    // True while the main page is being built by CreateForm: it is the page shown first.
+    bool buildingFirstPage() const { return buildingFirstPage_; }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& forms() const { return forms_; }
 
@@ -84,6 +88,7 @@ public:
 private:
     bool terminated_ = false;
     bool deferred_ = false;
+    bool buildingFirstPage_ = false;
     std::vector<std::function<void()>> pending_;
     void adopt(TForm* form, std::function<void()> clearGlobal);
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <vector>
 
@@ -361,13 +362,24 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    QImage render(QSize size) const;
+    static QImage render(const QString& resource, QSize size);
+    // The picture at a size: taken from a helper thread's drawing if one was made for that
+    // size, otherwise drawn now.
+    QImage drawn(QSize size);
     // The picture drawn at the page's size, and at its size on screen, each made again only
     // when its size changes.
     void keepPageSizePicture();
     void keepScreenPicture(QSize size);
 
+    struct TDrawingAhead {
+        QSize size;
+        std::future<QImage> image;
+    };
+
     QString resource_;
+    // The main page's pictures, drawn on helper threads while the page builds the rest of
+    // itself and is shown, until taken.
+    std::vector<TDrawingAhead> drawingAhead_;
     QImage rendered_;
     // The page's drawing under the picture, as it was when the picture was painted over it.
     QImage under_;

@@ -238,12 +238,12 @@ int main(int argc, char** argv)
     Application->Initialize();
 
     // Start-up as whole processes, the course beside the bare window, in alternation so that
-    // both meet the same machine; the median of nine runs each.
+    // both meet the same machine; the median of fifteen runs each.
     if (everything) {
         const QString self = QCoreApplication::applicationFilePath();
         const QString course = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velundra"));
         std::vector<double> bareRuns, courseRuns;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 15; ++i) {
             bareRuns.push_back(timeWholeRun(self, { QStringLiteral("--bare-window") }));
             courseRuns.push_back(timeWholeRun(course, {}));
         }

@@ -69,6 +69,17 @@ public:
     int ticks = 0;
 };
 
+// A page holding one picture, built through the application as the course builds its pages.
+class TPicturePage : public TForm {
+public:
+    TPicturePage()
+        : TForm(QStringLiteral("Picture"))
+    {
+        Image1 = image({ 16, 304, 345, 185 }, QStringLiteral(":/pictures/menu.svg"));
+    }
+    TImage* Image1;
+};
+
 // Gathers the areas a widget is asked to paint.
 struct TPaintsSeen : QObject {
     QRegion painted;
@@ -922,6 +933,44 @@ private slots:
         QCOMPARE(onScreen(hidden), expected);
         QVERIFY(expected.pixelColor(expected.width() / 2, expected.height() / 2) != QColor(Qt::white));
         w->resize(800, 553);
+    }
+
+    void theFirstPagesPictureDrawnAheadShowsAsOneDrawnOnTheSpot()
+    {
+        // The application takes the course window down with its pages, the fixture's too.
+        delete page;
+        delete other;
+        page = other = nullptr;
+        {
+            TApplication app;
+            // Built for a window twice the page's size: the picture is drawn ahead at the
+            // page's size and at the screen's, while the page is built and shown.
+            TPageWindow::course()->resize(1600, 1106);
+            TPicturePage* first = nullptr;
+            TPicturePage* second = nullptr;
+            app.CreateForm(first);
+            app.CreateForm(second);
+            QCOMPARE(app.MainForm(), first);
+            const auto shown = [&](TPicturePage* p) {
+                showActive(p);
+                deliverPaints();
+                TPageWindow* w = TPageWindow::course();
+                const QRect area(p->Image1->widget()->mapTo(w, QPoint()), p->Image1->widget()->size());
+                const QImage screen = w->screen()->grabWindow(w->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+                const QImage drawing = p->Canvas.image().copy(p->Image1->bounds());
+                p->Hide();
+                return std::pair { screen, drawing };
+            };
+            const auto [aheadOnScreen, aheadDrawing] = shown(first);
+            const auto [onScreen, drawing] = shown(second);
+            QCOMPARE(aheadOnScreen.size(), QSize(690, 370));
+            QCOMPARE(aheadOnScreen, onScreen);
+            QCOMPARE(aheadDrawing, drawing);
+            QVERIFY(onScreen.pixelColor(onScreen.width() / 2, onScreen.height() / 2) != QColor(Qt::white));
+            // Shown again, the first page draws its picture on the spot, as the second did.
+            QCOMPARE(shown(first).first, onScreen);
+        }
+        TPageWindow::course()->resize(800, 553);
     }
 
     void informationBoxHasOneOkButton()
