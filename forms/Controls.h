@@ -84,7 +84,9 @@ public:
     // The control is hidden on a page just shown: what its reveal will draw can be made now,
     // off the tick that reveals it, and kept until the page is hidden.
     virtual void prepareReveal(qreal scale) { Q_UNUSED(scale); }
-    // Told of every change of the page's canvas, in page pixels.
+    // Told of every change of the page's canvas, in page pixels, if it watches the canvas
+    // (asked once, when the control joins its page: a tick may set a thousand pixels).
+    virtual bool watchesCanvas() const { return false; }
     virtual void canvasChanged(const QRect& area) { Q_UNUSED(area); }
     // Draws over the scaled canvas on screen, at the screen's own resolution, inside the
     // control's own widget area.
@@ -349,6 +351,7 @@ public:
     TImage(TForm* form, const QRect& bounds, const QString& svgResource);
     bool paintsOnCanvas() const override { return true; }
     void paintOnCanvas() override;
+    bool watchesCanvas() const override { return true; }
     void canvasChanged(const QRect& area) override;
     bool paintsOnScreen() const override { return true; }
     void paintOnScreen(QPainter& painter, qreal scale) override;

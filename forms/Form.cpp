@@ -241,10 +241,16 @@ TControl* TForm::focusedControl() const
 void TForm::addControl(TControl* c)
 {
     controls_.push_back(c);
+    if (c->watchesCanvas())
+        canvasWatchers_.push_back(c);
     c->applyScale(scale_);
 }
 
-void TForm::removeControl(TControl* c) { std::erase(controls_, c); }
+void TForm::removeControl(TControl* c)
+{
+    std::erase(controls_, c);
+    std::erase(canvasWatchers_, c);
+}
 
 void TForm::applyScale(qreal s)
 {
@@ -302,7 +308,7 @@ void TForm::repaintArea(const QRect& area)
 
 void TForm::showCanvasChange(const QRect& pageRect)
 {
-    for (TControl* c : controls_)
+    for (TControl* c : canvasWatchers_)
         c->canvasChanged(pageRect);
     if (!visible_ || !Canvas.live())
         return;

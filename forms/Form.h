@@ -159,6 +159,8 @@ private:
     TWindowKind kind_;
     TPageWindow* window_ = nullptr;
     std::vector<TControl*> controls_;
+    // The controls told of every change of the drawing.
+    std::vector<TControl*> canvasWatchers_;
     bool visible_ = false;
     bool enabled_ = true;
     qreal scale_ = 1.0;
