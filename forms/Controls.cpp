@@ -911,13 +911,15 @@ TImage::TImage(TForm* form, const QRect& bounds, const QString& svgResource)
     // screen's, on helper threads (the menu's picture, at the page's size alone, is 4 M of the
     // 80 M instructions of the start-up).
     if (Application && Application->buildingFirstPage()) {
+        const auto drawAhead = [this](QSize size) {
+            if (!size.isEmpty())
+                drawingAhead_.push_back({ size, std::async(std::launch::async, [resource = resource_, size] { return render(resource, size); }) });
+        };
         const QSize onPage = bounds_.size();
         const QSize onScreen = scaledRect(bounds_, form->scale()).size();
-        for (QSize size : { onPage, onScreen }) {
-            if (size.isEmpty() || (size == onPage && !drawingAhead_.empty()))
-                continue;
-            drawingAhead_.push_back({ size, std::async(std::launch::async, [resource = resource_, size] { return render(resource, size); }) });
-        }
+        drawAhead(onPage);
+        if (onScreen != onPage)
+            drawAhead(onScreen);
     }
 }
 
