@@ -191,9 +191,11 @@ private:
             const UInt128 mh = UInt128(m) * UInt128(h_);
             return mh * mh <= limit;
         };
-        // The floating estimate is only a start: the exact test settles the last unit.
-        const long double estimate = std::floor(static_cast<long double>(w_) * std::sqrt(static_cast<long double>(room))
-            / static_cast<long double>(h_));
+        // The floating estimate is only a start: the exact test settles the last units, from
+        // wherever it starts. It is made in double precision (within a unit for any width an int
+        // coordinate gives) and truncated, being never negative: rounding a long double down
+        // changes the x87 rounding mode twice, which cost more than the rest of the row.
+        const double estimate = static_cast<double>(w_) * std::sqrt(static_cast<double>(room)) / static_cast<double>(h_);
         Long m = std::clamp(Long(estimate), Long(0), w_ - 1);
         while (m < w_ - 1 && fits(m + 1))
             ++m;
