@@ -6,6 +6,8 @@
 //   --soak N      N random-pupil events for the memory soak; 0 skips it; default 200000
 //   --ticks PAGE  only the animations of the pages whose caption contains PAGE, nothing else
 //                 (to look at one page's ticks under a profiler)
+//   --tick-times  only the animations, reached as in a whole run, each tick's time printed
+//                 (the whole run starts two such runs and keeps each tick's lowest time)
 
 #include "forms/Application.h"
 #include "shell/Course.h"
@@ -33,6 +35,15 @@ struct TFigure {
 };
 
 std::vector<TFigure> figures;
+
+// The times of one timer's ticks, in order, in one run of one animation.
+struct TTicks {
+    QString name;
+    int interval = 0;
+    std::vector<double> us;
+};
+
+std::vector<TTicks> tickRuns;
 
 void record(const QString& name, double value, const QString& unit) { figures.push_back({ name, value, unit }); }
 
@@ -161,18 +172,64 @@ void measureAnimations(TForm* page, const QString& sizeName)
             ticks[size_t(running)].push_back(cpuMicroseconds() - start);
         }
         for (int t = 0; t < int(timers.size()); ++t) {
-            const std::vector<double>& run = ticks[size_t(t)];
-            if (run.empty())
+            if (ticks[size_t(t)].empty())
                 continue;
             // An endless animation left running would tick on under the next measures.
             timers[t]->SetEnabled(false);
-            QString name = QStringLiteral("tick/%1/%2/%3/timer%4").arg(sizeName, slug(page->Caption()), slug(cause)).arg(t + 1);
-            double worst = *std::max_element(run.begin(), run.end());
-            record(name + QStringLiteral("/median"), median(run), QStringLiteral("us"));
-            record(name + QStringLiteral("/max"), worst, QStringLiteral("us"));
-            record(name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * timers[t]->interval()), QStringLiteral("%"));
-            record(name + QStringLiteral("/ticks"), double(run.size()), QStringLiteral("ticks"));
+            tickRuns.push_back({ QStringLiteral("tick/%1/%2/%3/timer%4").arg(sizeName, slug(page->Caption()), slug(cause)).arg(t + 1),
+                timers[t]->interval(), std::move(ticks[size_t(t)]) });
         }
+    }
+}
+
+// The ticks of the same animation in another run: each tick's time becomes the lower of the
+// two. The machine slows a tick now and then (another process, an interrupt): the same tick is
+// seldom slowed in every run, while a tick slow by its own work is slow in each.
+void takeLowerTimes(std::vector<TTicks>& runs, const std::vector<TTicks>& others)
+{
+    for (TTicks& run : runs) {
+        for (const TTicks& other : others) {
+            if (other.name != run.name)
+                continue;
+            for (size_t i = 0; i < std::min(run.us.size(), other.us.size()); ++i)
+                run.us[i] = std::min(run.us[i], other.us[i]);
+            break;
+        }
+    }
+}
+
+// The animations' ticks, timed in another run of the course, in a process of its own started
+// for them: each run meets every page's first show and first paint at each size afresh.
+std::vector<TTicks> tickTimesOfAnotherRun()
+{
+    std::vector<TTicks> runs;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--tick-times") });
+    if (!process.waitForFinished(30 * 60 * 1000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "the run timing the ticks again failed: its times are left out\n");
+        return runs;
+    }
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 3)
+            continue;
+        TTicks run { QString::fromUtf8(fields[0]), fields[1].toInt(), {} };
+        for (qsizetype i = 2; i < fields.size(); ++i)
+            run.us.push_back(fields[i].toDouble());
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+void recordTicks(const std::vector<TTicks>& runs)
+{
+    for (const TTicks& run : runs) {
+        const double worst = *std::max_element(run.us.begin(), run.us.end());
+        record(run.name + QStringLiteral("/median"), median(run.us), QStringLiteral("us"));
+        record(run.name + QStringLiteral("/max"), worst, QStringLiteral("us"));
+        record(run.name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * run.interval), QStringLiteral("%"));
+        record(run.name + QStringLiteral("/ticks"), double(run.us.size()), QStringLiteral("ticks"));
     }
 }
 
@@ -226,13 +283,14 @@ int main(int argc, char** argv)
         return bareWindow(argc, argv);
     long soak = 200000;
     QString ticksOf;
+    const bool tickTimesOnly = argc > 1 && QByteArray(argv[1]) == "--tick-times";
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--soak")
             soak = std::atol(argv[i + 1]);
         if (QByteArray(argv[i]) == "--ticks")
             ticksOf = QString::fromLocal8Bit(argv[i + 1]);
     }
-    const bool everything = ticksOf.isEmpty();
+    const bool everything = ticksOf.isEmpty() && !tickTimesOnly;
 
     TApplication app(argc, argv);
     Application->Initialize();
@@ -279,9 +337,10 @@ int main(int argc, char** argv)
     window->resize(800, 553);
     shown = FormMenu;
 
-    // A full repaint of every page, as when it is shown.
+    // A full repaint of every page, as when it is shown. A run for the ticks alone shows every
+    // page too, so that each run reaches the animations as this one does.
     for (TForm* page : Application->forms()) {
-        if (page->windowKind() != wkCourse || !everything)
+        if (page->windowKind() != wkCourse || !(everything || tickTimesOnly))
             continue;
         showPage(page);
         std::vector<double> runs;
@@ -315,8 +374,11 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
         return residentMegabytes();
     };
-    if (everything)
-        record(QStringLiteral("memory/after_every_page"), settled(), QStringLiteral("MB"));
+    if (everything || tickTimesOnly) {
+        const double afterEveryPage = settled();
+        if (everything)
+            record(QStringLiteral("memory/after_every_page"), afterEveryPage, QStringLiteral("MB"));
+    }
 
     // Every animation, at the design size and on a full-HD screen.
     const std::pair<QSize, QString> sizes[] = { { QSize(800, 553), QStringLiteral("800x553") },
@@ -334,6 +396,20 @@ int main(int argc, char** argv)
     }
     showPage(FormMenu);
     window->resize(800, 553);
+    if (tickTimesOnly) {
+        for (const TTicks& run : tickRuns) {
+            std::printf("%s %d", qPrintable(run.name), run.interval);
+            for (double us : run.us)
+                std::printf(" %.2f", us);
+            std::printf("\n");
+        }
+        return 0;
+    }
+    if (everything) {
+        for (int i = 0; i < 2; ++i)
+            takeLowerTimes(tickRuns, tickTimesOfAnotherRun());
+    }
+    recordTicks(tickRuns);
 
     // Flood fill of the whole page beside a plain fill of the same pixels.
     if (everything) {
