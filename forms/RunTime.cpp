@@ -1,6 +1,7 @@
 #include "RunTime.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <random>
@@ -23,7 +24,10 @@ int Trunc(Extended v)
         return std::numeric_limits<int>::max();
     if (v <= Extended(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
-    return int(v);
+    // The fraction is dropped first, then the whole value converted as it stands: a plain
+    // conversion of a long double switches the x87 rounding mode there and back, at every
+    // call (the pages call this for each point they draw).
+    return int(std::lrint(std::trunc(v)));
 }
 
 // Where Randomize takes its seeds: the clock, unless a run asked for a replayable sequence.

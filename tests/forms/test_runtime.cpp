@@ -32,6 +32,15 @@ private slots:
         QCOMPARE(Trunc(Extended(value)), expected);
     }
 
+    void truncKeepsTheWholePartOfValuesJustBelowAnInteger()
+    {
+        // Closer to the next integer than a double can tell apart.
+        QCOMPARE(Trunc(std::nextafter(Extended(3), Extended(0))), 2);
+        QCOMPARE(Trunc(std::nextafter(Extended(-3), Extended(0))), -2);
+        QCOMPARE(Trunc(std::nextafter(Extended(std::numeric_limits<int>::max()), Extended(0))),
+            std::numeric_limits<int>::max() - 1);
+    }
+
     void upperCasingChangesOnlyAsciiLetters_data()
     {
         QTest::addColumn<QString>("text");
