@@ -7,7 +7,7 @@
 //   --ticks PAGE  only the animations of the pages whose caption contains PAGE, nothing else
 //                 (to look at one page's ticks under a profiler)
 //   --tick-times  only the animations, reached as in a whole run, each tick's time printed
-//                 (the whole run starts two such runs and keeps each tick's lowest time)
+//                 (a whole run starts three such runs and keeps each tick's lowest time)
 
 #include "forms/Application.h"
 #include "shell/Course.h"
@@ -44,6 +44,9 @@ struct TTicks {
 };
 
 std::vector<TTicks> tickRuns;
+// A whole run times the ticks in runs of their own: the times kept here until the end, and
+// the reading of those runs, would be counted in the memory figures.
+bool keepTickTimes = true;
 
 void record(const QString& name, double value, const QString& unit) { figures.push_back({ name, value, unit }); }
 
@@ -176,14 +179,15 @@ void measureAnimations(TForm* page, const QString& sizeName)
                 continue;
             // An endless animation left running would tick on under the next measures.
             timers[t]->SetEnabled(false);
-            tickRuns.push_back({ QStringLiteral("tick/%1/%2/%3/timer%4").arg(sizeName, slug(page->Caption()), slug(cause)).arg(t + 1),
-                timers[t]->interval(), std::move(ticks[size_t(t)]) });
+            if (keepTickTimes)
+                tickRuns.push_back({ QStringLiteral("tick/%1/%2/%3/timer%4").arg(sizeName, slug(page->Caption()), slug(cause)).arg(t + 1),
+                    timers[t]->interval(), std::move(ticks[size_t(t)]) });
         }
     }
 }
 
-// The ticks of the same animation in another run: each tick's time becomes the lower of the
-// two. The machine slows a tick now and then (another process, an interrupt): the same tick is
+// The ticks of the same animations in another run: each tick's time becomes the lower of
+// the two. The machine slows a tick now and then (another process, an interrupt): the same tick is
 // seldom slowed in every run, while a tick slow by its own work is slow in each.
 void takeLowerTimes(std::vector<TTicks>& runs, const std::vector<TTicks>& others)
 {
@@ -198,9 +202,9 @@ void takeLowerTimes(std::vector<TTicks>& runs, const std::vector<TTicks>& others
     }
 }
 
-// The animations' ticks, timed in another run of the course, in a process of its own started
-// for them: each run meets every page's first show and first paint at each size afresh.
-std::vector<TTicks> tickTimesOfAnotherRun()
+// The animations' ticks, timed in a run of the course in a process of its own started for
+// them: each run meets every page's first show and first paint at each size afresh.
+std::vector<TTicks> tickTimesOfARun()
 {
     std::vector<TTicks> runs;
     QProcess process;
@@ -291,6 +295,7 @@ int main(int argc, char** argv)
             ticksOf = QString::fromLocal8Bit(argv[i + 1]);
     }
     const bool everything = ticksOf.isEmpty() && !tickTimesOnly;
+    keepTickTimes = !everything;
 
     TApplication app(argc, argv);
     Application->Initialize();
@@ -405,10 +410,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (everything) {
-        for (int i = 0; i < 2; ++i)
-            takeLowerTimes(tickRuns, tickTimesOfAnotherRun());
-    }
+    // The tick figures stand here in the table; a whole run gathers them at its end.
+    const auto tickFiguresAt = std::ptrdiff_t(figures.size());
     recordTicks(tickRuns);
 
     // Flood fill of the whole page beside a plain fill of the same pixels.
@@ -442,6 +445,20 @@ int main(int argc, char** argv)
         record(QStringLiteral("memory/soak_after_%1_events").arg(soak), settled(), QStringLiteral("MB"));
         if (!ok)
             std::fprintf(stderr, "the random pupil broke something: %s\n", qPrintable(monkey.failure()));
+    }
+
+    if (everything) {
+        for (int i = 0; i < 3; ++i) {
+            std::vector<TTicks> run = tickTimesOfARun();
+            if (tickRuns.empty())
+                tickRuns = std::move(run);
+            else
+                takeLowerTimes(tickRuns, run);
+        }
+        const std::vector<TFigure> others(figures.begin() + tickFiguresAt, figures.end());
+        figures.erase(figures.begin() + tickFiguresAt, figures.end());
+        recordTicks(tickRuns);
+        figures.insert(figures.end(), others.begin(), others.end());
     }
 
     std::printf("| %-70s | %12s | %-5s |\n", "figure", "value", "unit");
