@@ -44,9 +44,6 @@ struct TTicks {
 };
 
 std::vector<TTicks> tickRuns;
-// A whole run times the ticks in runs of their own: the times kept here until the end, and
-// the reading of those runs, would be counted in the memory figures.
-bool keepTickTimes = true;
 
 void record(const QString& name, double value, const QString& unit) { figures.push_back({ name, value, unit }); }
 
@@ -119,7 +116,7 @@ std::vector<TButton*> stepButtons(TForm* page)
 // and fires the ticks of whatever timer runs, one by one, chained animations included, each
 // tick followed by bringing what it drew to the screen at the window's scale. An animation
 // that never ends is cut at 5,000 ticks.
-void measureAnimations(TForm* page, const QString& sizeName)
+void measureAnimations(TForm* page, const QString& sizeName, bool keepTimes)
 {
     std::vector<TButton*> pressed;
     std::vector<TRadioGroup*> answered;
@@ -179,7 +176,7 @@ void measureAnimations(TForm* page, const QString& sizeName)
                 continue;
             // An endless animation left running would tick on under the next measures.
             timers[t]->SetEnabled(false);
-            if (keepTickTimes)
+            if (keepTimes)
                 tickRuns.push_back({ QStringLiteral("tick/%1/%2/%3/timer%4").arg(sizeName, slug(page->Caption()), slug(cause)).arg(t + 1),
                     timers[t]->interval(), std::move(ticks[size_t(t)]) });
         }
@@ -187,8 +184,8 @@ void measureAnimations(TForm* page, const QString& sizeName)
 }
 
 // The ticks of the same animations in another run: each tick's time becomes the lower of
-// the two. The machine slows a tick now and then (another process, an interrupt): the same tick is
-// seldom slowed in every run, while a tick slow by its own work is slow in each.
+// the two. The machine slows a tick now and then (another process, an interrupt): the same
+// tick is seldom slowed in every run, while a tick slow by its own work is slow in each.
 void takeLowerTimes(std::vector<TTicks>& runs, const std::vector<TTicks>& others)
 {
     for (TTicks& run : runs) {
@@ -226,15 +223,18 @@ std::vector<TTicks> tickTimesOfARun()
     return runs;
 }
 
-void recordTicks(const std::vector<TTicks>& runs)
+// The tick figures, put among the others at `at`.
+void recordTicks(const std::vector<TTicks>& runs, std::ptrdiff_t at)
 {
+    std::vector<TFigure> ticks;
     for (const TTicks& run : runs) {
         const double worst = *std::max_element(run.us.begin(), run.us.end());
-        record(run.name + QStringLiteral("/median"), median(run.us), QStringLiteral("us"));
-        record(run.name + QStringLiteral("/max"), worst, QStringLiteral("us"));
-        record(run.name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * run.interval), QStringLiteral("%"));
-        record(run.name + QStringLiteral("/ticks"), double(run.us.size()), QStringLiteral("ticks"));
+        ticks.push_back({ run.name + QStringLiteral("/median"), median(run.us), QStringLiteral("us") });
+        ticks.push_back({ run.name + QStringLiteral("/max"), worst, QStringLiteral("us") });
+        ticks.push_back({ run.name + QStringLiteral("/max_share_of_interval"), worst / (10.0 * run.interval), QStringLiteral("%") });
+        ticks.push_back({ run.name + QStringLiteral("/ticks"), double(run.us.size()), QStringLiteral("ticks") });
     }
+    figures.insert(figures.begin() + at, ticks.begin(), ticks.end());
 }
 
 } // namespace
@@ -295,7 +295,6 @@ int main(int argc, char** argv)
             ticksOf = QString::fromLocal8Bit(argv[i + 1]);
     }
     const bool everything = ticksOf.isEmpty() && !tickTimesOnly;
-    keepTickTimes = !everything;
 
     TApplication app(argc, argv);
     Application->Initialize();
@@ -396,7 +395,9 @@ int main(int argc, char** argv)
                 continue;
             showPage(FormMenu);
             showPage(page);
-            measureAnimations(page, sizeName);
+            // A whole run times the ticks in runs of their own: the times kept here until its
+            // end, and the reading of those runs, would be counted in its memory figures.
+            measureAnimations(page, sizeName, !everything);
         }
     }
     showPage(FormMenu);
@@ -412,7 +413,8 @@ int main(int argc, char** argv)
     }
     // The tick figures stand here in the table; a whole run gathers them at its end.
     const auto tickFiguresAt = std::ptrdiff_t(figures.size());
-    recordTicks(tickRuns);
+    if (!everything)
+        recordTicks(tickRuns, tickFiguresAt);
 
     // Flood fill of the whole page beside a plain fill of the same pixels.
     if (everything) {
@@ -455,10 +457,7 @@ int main(int argc, char** argv)
             else
                 takeLowerTimes(tickRuns, run);
         }
-        const std::vector<TFigure> others(figures.begin() + tickFiguresAt, figures.end());
-        figures.erase(figures.begin() + tickFiguresAt, figures.end());
-        recordTicks(tickRuns);
-        figures.insert(figures.end(), others.begin(), others.end());
+        recordTicks(tickRuns, tickFiguresAt);
     }
 
     std::printf("| %-70s | %12s | %-5s |\n", "figure", "value", "unit");
