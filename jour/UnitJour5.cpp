@@ -46,7 +46,7 @@ const QStringList Memo3Lines {
 };
 
 const QStringList Memo4Lines {
-    QStringLiteral("L'observateur est peut-être un peu gros ! Dessiné à l'échelle, on ne le verrait pas : désormais une"),
+    QStringLiteral("L'observateur est peut-être un peu gros ! Dessiné à l'échelle, il serait invisible : désormais une"),
     QStringLiteral("flèche rouge indiquera seulement son zénith, la direction de la verticale au-dessus de sa tête."),
     QStringLiteral("Le grand cercle est l'horizon de l'observateur. Il voit tout ce qui est au-dessus de cet horizon :"),
     QStringLiteral("il fait donc jour pour lui quand le soleil est au-dessus de l'horizon."),

@@ -53,7 +53,7 @@ const QStringList Memo4Lines {
 const QStringList Memo5Lines {
     QStringLiteral("Z est le zénith de l'observateur. Quel que soit le jour, le soleil ne peut jamais être en Z : il est toujours au sud"),
     QStringLiteral("du zénith. En France on ne voit jamais le soleil au zénith, toujours vers le sud : on a toujours une ombre."),
-    QStringLiteral("Un observateur aux Etats-Unis, en Russie, à Montréal ou à Vienne est à peu près à la même latitude : son horizon"),
+    QStringLiteral("Un observateur aux États-Unis, en Russie, à Montréal ou à Vienne est à peu près à la même latitude : son horizon"),
     QStringLiteral("est incliné de la même façon sur l'axe des pôles et, à la même date, sa nuit dure aussi longtemps que la nôtre"),
     QStringLiteral("(elle commence seulement à un autre moment)."),
 };

@@ -40,7 +40,7 @@ const QStringList Memo2Lines {
 
 const QStringList Memo3Lines {
     QStringLiteral("Au-delà de 66 degrés 33 minutes de latitude (90 degrés moins 23 degrés 27 minutes), c'est-à-dire quand"),
-    QStringLiteral("le zénith est sur l'un des arcs verts, la nuit peut durer toute une journée, ou le soleil ne pas se coucher :"),
+    QStringLiteral("le zénith est sur l'un des arcs verts, la nuit peut durer 24 heures, ou le soleil peut ne pas se coucher :"),
     QStringLiteral("une fois par an sur un cercle polaire (dessiné en bleu), pendant plusieurs jours au-delà, et pendant six"),
     QStringLiteral("mois aux pôles."),
     QStringLiteral("Veux-tu voir une illustration graphique ?"),

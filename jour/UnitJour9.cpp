@@ -58,7 +58,7 @@ const QStringList Memo3Lines {
     QStringLiteral("d'une étoile tournent plusieurs planètes ; la troisième est"),
     QStringLiteral("particulière, son écliptique et son équateur céleste sont"),
     QStringLiteral("confondus. Que peut-on dire des durées du jour et de la nuit ?"),
-    QStringLiteral("(Le mouvement diurne y est le même que sur la terre.)"),
+    QStringLiteral("(Le mouvement diurne y est le même que sur la Terre.)"),
 };
 
 const QStringList RadioGroup3Items {
@@ -110,7 +110,7 @@ TFormJour9::TFormJour9()
     Button1->setFont(stop);
 
     PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste avec les tropiques en fuchsia, les cercles polaires en bleu, la terre au centre et le "
+        "La sphère céleste avec les tropiques en fuchsia, les cercles polaires en bleu, la Terre au centre et le "
         "zénith Z d'un observateur"));
     RadioGroup1->setAccessibleName(
         QStringLiteral("L'observateur voit-il, au moins une fois par an, le soleil passer au zénith ?"));

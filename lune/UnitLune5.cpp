@@ -115,7 +115,7 @@ TFormLune5::TFormLune5()
     PaintBox1->setAccessibleName(
         QStringLiteral("Vue de dessus : la terre au centre de l'orbite de la lune, les rayons du soleil venant de la gauche"));
     RadioGroup1->setAccessibleName(QStringLiteral("Dans quelle phase la lune est-elle ?"));
-    Edit1->setAccessibleName(QStringLiteral("A quel moment de la journée voit-on la lune dans son premier quartier ?"));
+    Edit1->setAccessibleName(QStringLiteral("À quel moment de la journée voit-on la lune dans son premier quartier ?"));
     Edit2->setAccessibleName(QStringLiteral("Que se passe-t-il quand soleil, terre et lune sont alignés ?"));
 
     Conceal({ Memo2, Button1, Memo3, Edit1, Memo4, Memo5, Edit2, Memo6, Memo7 });

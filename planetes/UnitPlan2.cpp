@@ -17,7 +17,7 @@ namespace {
 
 const QStringList Memo4Lines {
     QStringLiteral("Vénus, qui brille beaucoup le soir ou le matin, est aussi appelée \"l'étoile du berger\"."),
-    QStringLiteral("Mercure, trop proche du Soleil, est difficile à voir."),
+    QStringLiteral("Mercure, trop proche du soleil, est difficile à voir."),
     QStringLiteral("Les autres planètes sont dites supérieures. Elles peuvent être visibles n'importe quand dans la nuit, suivant l'époque."),
     QString(),
     QString(),
@@ -29,20 +29,20 @@ const QStringList Memo1Lines {
     QString(),
     QStringLiteral("Uranus, Neptune et Pluton sont invisibles à l'œil nu :"),
     QStringLiteral("Uranus a été découverte en 1781, Neptune en 1846 et Pluton en 1930."),
-    QStringLiteral("Les Anciens ne connaissaient donc que cinq planètes en plus de la Terre :"),
+    QStringLiteral("Les Anciens ne connaissaient donc que cinq planètes en plus de la terre :"),
     QStringLiteral("Mercure, Vénus, Mars, Jupiter et Saturne."),
-    QStringLiteral("Nous adoptons aujourd'hui l'univers de Copernic : le Soleil est au centre et les planètes tournent autour de lui."),
-    QStringLiteral("Les planètes, comme la Terre, se déplacent sur des orbites presque circulaires."),
-    QStringLiteral("Pour simplifier, nous représenterons ces orbites par des cercles centrés sur le Soleil,"),
+    QStringLiteral("Nous adoptons aujourd'hui l'univers de Copernic : le soleil est au centre et les planètes tournent autour de lui."),
+    QStringLiteral("Les planètes, comme la terre, se déplacent sur des orbites presque circulaires."),
+    QStringLiteral("Pour simplifier, nous représenterons ces orbites par des cercles centrés sur le soleil,"),
     QStringLiteral("tous situés dans le plan de l'écliptique."),
 };
 // The line of Memo1 that receives the list of the superior planets.
 constexpr int AnswerLine = 0;
 
 const QStringList Memo2Lines {
-    QStringLiteral("Sur les dessins, S est le Soleil (jaune), T la Terre (bleue)"),
+    QStringLiteral("Sur les dessins, S est le soleil (jaune), T la terre (bleue)"),
     QStringLiteral("et P une planète (rouge)."),
-    QStringLiteral("C1 et C2 sont les trajectoires d'une planète supérieure P et de la Terre T."),
+    QStringLiteral("C1 et C2 sont les trajectoires d'une planète supérieure P et de la terre T."),
     QStringLiteral("Retrouve et recopie ci-dessous la partie de la phrase de cet écran qui permet "),
     QStringLiteral("de justifier l'assertion suivante :"),
     QStringLiteral("\"C1 est la trajectoire de la terre\""),
@@ -151,7 +151,7 @@ TFormPlan2::TFormPlan2()
         m->SetVisible(false);
         m->SetEnabled(false);
     }
-    PaintBox1->setAccessibleName(QStringLiteral("Les orbites C1 et C2 autour du Soleil"));
+    PaintBox1->setAccessibleName(QStringLiteral("Les orbites C1 et C2 autour du soleil"));
     Edit2->setAccessibleName(QStringLiteral("Planètes supérieures"));
     Edit1->setAccessibleName(QStringLiteral("Partie de phrase recopiée"));
     PaintBox1->SetVisible(false);

@@ -38,7 +38,7 @@ const QStringList Memo3Lines {
     QStringLiteral("La terre tourne plus vite que la planète. Mars fait le tour du"),
     QStringLiteral("soleil en 687 jours, Jupiter en 4330 jours : plus une planète est"),
     QStringLiteral("loin du soleil, plus son année est longue. Mars tourne presque"),
-    QStringLiteral("deux fois moins vite que la terre. A l'opposition, la terre"),
+    QStringLiteral("deux fois moins vite que la terre. À l'opposition, la terre"),
     QStringLiteral("dépasse la planète, qui semble alors reculer : elle rétrograde."),
     QStringLiteral("C'est aussi à l'opposition que la planète est la plus proche et la"),
     QStringLiteral("plus brillante : la nuit, seule la lune brille alors plus que Mars."),

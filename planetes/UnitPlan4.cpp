@@ -99,7 +99,7 @@ TFormPlan4::TFormPlan4()
     Memo1->setFont(question);
     Button1->setHandCursor();
     PaintBox1->setAccessibleName(QStringLiteral("Les orbites de la terre (en bleu) et de la planète (en rouge) autour du soleil"));
-    RadioGroup1->setAccessibleName(QStringLiteral("A quel moment de la journée un observateur terrestre voit-il la planète ?"));
+    RadioGroup1->setAccessibleName(QStringLiteral("À quel moment de la journée un observateur terrestre voit-il la planète ?"));
     Conceal({ Memo5, Button1, Memo1, Memo2, Memo3, Memo4 });
 }
 

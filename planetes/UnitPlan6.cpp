@@ -33,11 +33,11 @@ const QStringList Moments {
 };
 
 const QStringList Memo3Lines {
-    QStringLiteral("A la conjonction, la planète est au-dessus de l'horizon en plein jour : comme les étoiles, on ne la voit pas."),
+    QStringLiteral("À la conjonction, la planète est au-dessus de l'horizon en plein jour : comme les étoiles, elle est invisible."),
     QStringLiteral("Les astronomes observent parfois avec leurs instruments une éclipse de soleil par Vénus ou Mercure :"),
     QStringLiteral("un petit disque sombre passe alors devant le soleil."),
     QStringLiteral("Près de la conjonction, quand on peut la voir, la planète est très brillante car elle est proche de la terre."),
-    QStringLiteral("A la conjonction il y a rétrogradation : la terre dépasse la planète ou est dépassée par elle."),
+    QStringLiteral("À la conjonction il y a rétrogradation : la terre dépasse la planète ou est dépassée par elle."),
     QStringLiteral("Appuie sur Suite pour passer à la configuration suivante."),
 };
 
@@ -98,7 +98,7 @@ TFormPlan6::TFormPlan6()
         b->setHandCursor();
     PaintBox1->setAccessibleName(
         QStringLiteral("Les orbites de la planète inférieure (en rouge) et de la terre (en bleu) autour du soleil"));
-    RadioGroup1->setAccessibleName(QStringLiteral("A quel moment de la journée un observateur terrestre voit-il la planète ?"));
+    RadioGroup1->setAccessibleName(QStringLiteral("À quel moment de la journée un observateur terrestre voit-il la planète ?"));
     Button1->SetEnabled(false);
     Conceal({ Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, RadioGroup1, Button2 });
     Label2->SetVisible(false);

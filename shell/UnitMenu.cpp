@@ -45,7 +45,7 @@ TFormMenu::TFormMenu()
     Memo1->setReadOnly(true);
 
     Image1 = image({ 16, 304, 345, 185 }, QStringLiteral(":/pictures/menu.svg"));
-    Image1->setAccessibleName(QStringLiteral("Le Soleil et des planètes sur leurs orbites"));
+    Image1->setAccessibleName(QStringLiteral("Le soleil et des planètes sur leurs orbites"));
 
     const TFont rowFont { .name = QStringLiteral("Arial"), .height = 16, .bold = true, .color = clRed };
     Label2 = label({ 384, 288, 161, 25 }, QStringLiteral("Le soleil"));

@@ -62,7 +62,7 @@ const QStringList Memo3Lines {
 
 const QStringList Memo4Lines {
     QStringLiteral("Entre les deux dates, 90 jours se sont écoulés, et chaque jour l'étoile s'est couchée"),
-    QStringLiteral("4 minutes plus tôt que la veille : soit 90 x 4 = 360 minutes, c'est-à-dire 6 heures plus tôt."),
+    QStringLiteral("4 minutes plus tôt que la veille : soit 90 × 4 = 360 minutes, c'est-à-dire 6 heures plus tôt."),
     QString(),
     QStringLiteral("Mais à cette date et à cette heure, le Soleil n'est pas encore couché : on ne verra donc"),
     QStringLiteral("cette étoile que tôt le matin si elle se lève avant le Soleil, sinon pas du tout ce jour-là."),

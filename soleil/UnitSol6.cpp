@@ -35,10 +35,10 @@ constexpr Extended Horizon = 320;
 const QStringList Memo1Lines {
     QStringLiteral("À partir de maintenant, nous laissons de côté le mouvement diurne pour étudier le mouvement"),
     QStringLiteral("d'un astre par rapport aux étoiles, qui, elles, restent fixes les unes par rapport aux autres."),
-    QStringLiteral("Faisons-le pour le Soleil."),
-    QStringLiteral("Mais quand on voit le Soleil, on ne voit pas les étoiles !"),
-    QStringLiteral("On commence donc par repérer l'endroit de l'horizon où le Soleil se couche."),
-    QStringLiteral("En France, pour voir le Soleil, on regarde vers le sud :"),
+    QStringLiteral("Faisons-le pour le soleil."),
+    QStringLiteral("Mais quand on voit le soleil, on ne voit pas les étoiles !"),
+    QStringLiteral("On commence donc par repérer l'endroit de l'horizon où le soleil se couche."),
+    QStringLiteral("En France, pour voir le soleil, on regarde vers le sud :"),
     QStringLiteral("l'ouest se trouve alors à la droite de l'observateur,"),
     QStringLiteral("alors qu'il était à sa gauche quand il regardait"),
     QStringLiteral("l'étoile polaire."),
@@ -48,7 +48,7 @@ const QStringList Memo2Lines {
     QStringLiteral("Une heure plus tard, on repère les étoiles."),
     QStringLiteral("Connaissant le mouvement diurne et \"la carte du ciel\""),
     QStringLiteral("(les places des étoiles les unes par rapport aux autres),"),
-    QStringLiteral("on retrouve l'étoile qui coïncidait avec le Soleil couchant."),
+    QStringLiteral("on retrouve l'étoile qui coïncidait avec le soleil couchant."),
 };
 
 const QStringList Memo5Lines {
@@ -98,7 +98,7 @@ TFormSol6::TFormSol6()
     Timer2 = timer(70, on(&TFormSol6::Timer2Timer));
     Timer3 = timer(30, on(&TFormSol6::Timer3Timer));
 
-    PaintBox1->setAccessibleName(QStringLiteral("Le ciel à l'ouest, le Soleil qui se couche puis les étoiles"));
+    PaintBox1->setAccessibleName(QStringLiteral("Le ciel à l'ouest, le soleil qui se couche puis les étoiles"));
     RadioGroup1->setAccessibleName(QStringLiteral("Positions du soleil par rapport aux étoiles plusieurs soirs de suite"));
 
     Conceal({ Memo2, Memo5, ButtonSuite2, Memo3, RadioGroup1, Memo4 });

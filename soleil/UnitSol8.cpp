@@ -32,7 +32,7 @@ const QStringList Memo2Lines {
     QStringLiteral("Petit problème : dans le mouvement diurne, les étoiles tournent d'est en ouest ;"),
     QStringLiteral("or le soleil avance chaque jour d'un degré vers l'est parmi elles : chaque jour, une étoile gagne"),
     QStringLiteral("donc un degré sur le soleil. Le soleil, lui, tourne de 360 degrés en 24 heures,"),
-    QStringLiteral("c'est-à-dire en 60*24 = 1440 minutes."),
+    QStringLiteral("c'est-à-dire en 60 × 24 = 1440 minutes."),
 };
 
 const QStringList Memo4Lines {
