@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "AccessibleText.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -335,6 +336,7 @@ void TApplication::Initialize()
     QApplication::setApplicationName(QStringLiteral("velundra"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velundra"));
     QApplication::setDesktopFileName(QStringLiteral("org.velundra.Velundra"));
+    installAccessibleText();
     // One look on every desktop, so that the pages come out as they were laid out.
     QApplication::setStyle(new TCourseStyle);
     // Qt's pixmap cache keeps nothing. Qt 6.4 forgets a name in it only when the name is looked

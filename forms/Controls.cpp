@@ -35,13 +35,6 @@ void keepShapes(const QTextBlock& block)
         layout->setCacheEnabled(true);
 }
 
-// Scales both edges and takes the difference, so that neighbouring controls stay flush.
-QRect scaledRect(const QRect& r, qreal s)
-{
-    int x1 = scaled(r.x(), s);
-    int y1 = scaled(r.y(), s);
-    return QRect(x1, y1, scaled(r.x() + r.width(), s) - x1, scaled(r.y() + r.height(), s) - y1);
-}
 
 // The family a page's font is asked for by. The pages name the families of the desktop they
 // were laid out on; where one is not installed, Qt asks the system for a list of fallbacks at
@@ -68,7 +61,38 @@ const QString& installedFamily(const QString& name)
     return *chosen.insert(name, family);
 }
 
+// The text of a button or an item as it is drawn: a single '&' marks the mnemonic and is not
+// shown.
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown.append(caption.at(i));
+    }
+    return shown;
+}
+
+// The box a radio item's or check box's text has beside its mark, as the course style lays it
+// out for a font: the mark is sized to the text, with a narrow gap after it.
+QRectF besideMark(const QRect& item, const QFont& font)
+{
+    const int px = font.pixelSize();
+    const int mark = std::max(9, px * 13 / 16);
+    const int gap = std::max(2, px / 4);
+    return QRectF(item.x() + mark - 1 + gap, item.y(), item.width() - mark - gap, item.height());
+}
+
 } // namespace
+
+QRect scaledRect(const QRect& r, qreal s)
+{
+    int x1 = scaled(r.x(), s);
+    int y1 = scaled(r.y(), s);
+    return QRect(x1, y1, scaled(r.x() + r.width(), s) - x1, scaled(r.y() + r.height(), s) - y1);
+}
 
 QFont TFont::toQFont(qreal scale) const
 {
@@ -99,18 +123,41 @@ TControl::TControl(TForm* form, QWidget* self, const QRect& bounds)
 
 TControl::~TControl() { form_->removeControl(this); }
 
-void TControl::attach() { form_->addControl(this); }
+void TControl::attach()
+{
+    refit();
+    form_->addControl(this);
+}
 
 void TControl::setBounds(const QRect& r)
 {
     bounds_ = r;
+    refit();
     applyScale(form_->scale());
 }
 
 void TControl::setFont(const TFont& f)
 {
     font_ = f;
+    refit();
     applyScale(form_->scale());
+}
+
+QFont TControl::designFont(int height, int stretch) const { return TextFit::sized(font_.toQFont(1.0), height, stretch); }
+
+void TControl::refit()
+{
+    fit_ = TextFit::choose(font_.height, [this](int h, int stretch) { return textFits(designFont(h, stretch), 1.0); });
+}
+
+QFont TControl::scaledFont(qreal scale) const
+{
+    // Rounded down, as the font's own size is, so that no text is wider than it was fitted for.
+    const int px = std::max(1, int(std::floor(fit_.height * scale + 1e-9)));
+    const QFont f = TextFit::sized(font_.toQFont(scale), px, fit_.stretch);
+    if (scale == 1.0 || !fit_.fits)
+        return f;
+    return TextFit::atScale(f, fit_.stretch, [&](const QFont& candidate) { return textFits(candidate, scale); });
 }
 
 void TControl::setFontColor(TColor c)
@@ -127,7 +174,7 @@ void TControl::applyScale(qreal scale)
 
 void TControl::applyFont(qreal scale)
 {
-    widget_->setFont(font_.toQFont(scale));
+    widget_->setFont(scaledFont(scale));
     // Labels and groups draw their text in the window-text colour, edits in the text colour.
     applyFontColor({ QPalette::WindowText, QPalette::Text });
 }
@@ -216,6 +263,19 @@ void TButton::setCaption(const QString& caption)
 {
     setText(caption);
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    refit();
+    applyFont(form_->scale());
+}
+
+bool TButton::textFits(const QFont& font, qreal scale) const
+{
+    // The style draws the caption inside the button's frame, beside its glyph if it has one.
+    constexpr int frame = 2;
+    constexpr int iconGap = 4;
+    QRectF area = QRectF(scaledRect(bounds_, scale)).adjusted(frame, frame, -frame, -frame);
+    if (!icon().isNull())
+        area.setWidth(area.width() - scaled(16, scale) - iconGap);
+    return TextFit::fitsArea(font, shownCaption(text()), area, Qt::AlignVCenter);
 }
 
 void TButton::setHandCursor(bool on) { setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor); }
@@ -234,7 +294,7 @@ void TButton::keyPressEvent(QKeyEvent* e)
 
 void TButton::applyFont(qreal scale)
 {
-    widget_->setFont(font_.toQFont(scale));
+    widget_->setFont(scaledFont(scale));
     applyFontColor({ QPalette::ButtonText });
     setIconSize(QSize(scaled(16, scale), scaled(16, scale)));
 }
@@ -352,6 +412,9 @@ TBitBtn::TBitBtn(TForm* form, const QRect& bounds, TBitBtnKind kind, const QStri
     , kind_(kind)
 {
     setIcon(glyph(kind));
+    // The caption now has the glyph beside it.
+    refit();
+    applyFont(form_->scale());
     if (kind == bkClose) {
         QObject::connect(this, &QPushButton::clicked, [this] { form_->Close(); });
     }
@@ -374,8 +437,26 @@ TLabel::TLabel(TForm* form, const QRect& bounds, const QString& caption)
 void TLabel::setCaption(const QString& caption)
 {
     setText(caption);
+    refit();
     if (autoSize_)
         applyScale(form_->scale());
+    else
+        applyFont(form_->scale());
+}
+
+bool TLabel::textFits(const QFont& font, qreal scale) const
+{
+    // An auto-sized label is as large as its text.
+    if (autoSize_)
+        return true;
+    return TextFit::fitsArea(font, text(), QRectF(QPointF(0, 0), QSizeF(scaledRect(bounds_, scale).size())), alignment());
+}
+
+void TLabel::setAlignment(Qt::Alignment a)
+{
+    QLabel::setAlignment(a);
+    refit();
+    applyFont(form_->scale());
 }
 
 void TLabel::setColor(TColor c) { fillBackground(c); }
@@ -385,6 +466,7 @@ void TLabel::setTransparent() { setAutoFillBackground(false); }
 void TLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
+    refit();
     applyScale(form_->scale());
 }
 
@@ -398,6 +480,9 @@ void TLabel::applyScale(qreal scale)
     // An auto-sized label is as large as its text at the current scale.
     QFontMetrics fm(QLabel::font());
     QSize real = fm.size(0, text().isEmpty() ? QStringLiteral(" ") : text());
+    // Wide enough for the ink too, which can reach a pixel past the rounded advance.
+    for (const QString& l : text().split(QLatin1Char('\n')))
+        real.setWidth(std::max(real.width(), int(std::ceil(TextFit::lineBox(QLabel::font(), l).right()))));
     widget_->setGeometry(scaled(bounds_.x(), scale), scaled(bounds_.y(), scale), real.width(), real.height());
     bounds_.setSize(QSize(int(std::ceil(real.width() / scale)), int(std::ceil(real.height() / scale))));
 }
@@ -420,8 +505,148 @@ TMemo::TMemo(TForm* form, const QRect& bounds, const QStringList& lines)
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { syncFromDocument(); });
     // Where the pupil puts the cursor wins over where a written line would have put it.
     QObject::connect(this, &QPlainTextEdit::cursorPositionChanged, [this] { pendingCursorLine_ = -1; });
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, [this] { keepTop(); });
+    refit();
     render(-1);
     attach();
+}
+
+QString TMemo::shownLine(int i) const
+{
+    QString shown = line(i);
+    if (i < 0 || size_t(i) >= breaks_.size())
+        return shown;
+    const QList<int>& at = breaks_.at(size_t(i));
+    for (qsizetype k = at.size() - 1; k >= 0; --k)
+        shown.insert(at.at(k), QChar::LineSeparator);
+    return shown;
+}
+
+qreal TMemo::rowWidth(qreal scale) const
+{
+    // The text box lays its rows out across its viewport, inside the document's margin.
+    return scaledRect(bounds_, scale).width() - 2 * frameWidth() - 2 * document()->documentMargin();
+}
+
+qreal TMemo::rowsHeight(qreal scale) const
+{
+    qreal height = scaledRect(bounds_, scale).height() - 2 * frameWidth() - document()->documentMargin();
+    // A control over the memo's left part leaves no room beside it: the text ends above it.
+    const QRect memo = scaledRect(bounds_, scale);
+    const qreal left = memo.left() + frameWidth() + document()->documentMargin();
+    const qreal third = left + rowWidth(scale) / 3;
+    for (const QRect& obstacle : obstacles_) {
+        const QRect o = scaledRect(obstacle, scale);
+        if (o.left() <= third)
+            height = std::min<qreal>(height, o.top() - memo.top() - frameWidth() - document()->documentMargin());
+    }
+    return height;
+}
+
+void TMemo::refit()
+{
+    // Rows are broken a little short of the memo's width at the design size, so that at every
+    // scale, where the font's size is rounded down, they still fit.
+    constexpr qreal spare = 1.0;
+    const qreal margin = document()->documentMargin();
+    const qreal full = rowWidth(1.0) - spare;
+    // Controls laid over the memo (a button over its corner) take their part of the rows they
+    // cross: a row stops short of them.
+    const QPoint viewportOrigin = bounds_.topLeft() + QPoint(frameWidth(), frameWidth());
+    std::vector<QRect> over;
+    for (const QRect& o : obstacles_)
+        over.push_back(o.translated(-viewportOrigin));
+    const qreal height = rowsHeight(1.0);
+    auto widthAt = [&](qreal rowHeight) {
+        return [&, rowHeight](qreal top) {
+            qreal w = full;
+            for (const QRect& o : over) {
+                const qreal left = o.left() - margin - spare;
+                if (o.top() < margin + top + rowHeight && o.bottom() + 1 > margin + top && left > full / 3)
+                    w = std::min(w, left);
+            }
+            return w;
+        };
+    };
+    // Where each line breaks in a font, as last worked out: a memo is fitted again at every
+    // line written, and most lines and fonts are the same as the last time.
+    const auto breaksIn = [&](const QFont& f, const QString& l, qreal& top) -> QList<int> {
+        const auto width = widthAt(TextFit::rowHeight(f));
+        if (!over.empty())
+            return TextFit::flow(f, l, width, top);
+        const QString key = f.key() + QChar(0) + l;
+        auto found = rowBreaks_.constFind(key);
+        if (found == rowBreaks_.constEnd()) {
+            if (rowBreaks_.size() >= 256)
+                rowBreaks_.clear();
+            qreal unused = 0;
+            found = rowBreaks_.insert(key, TextFit::flow(f, l, width, unused));
+        }
+        top += (found->size() + 1) * TextFit::rowHeight(f);
+        return *found;
+    };
+    // The rows with something to see: from the top of the first to the bottom of the last.
+    // Blank lines may run past the box, there is nothing in them to see. They fit from the
+    // memo's top if they can; a memo too low for that, which leaves blank lines above what it
+    // writes, scrolls to it, as it was laid out to.
+    const auto textRows = [&](const QFont& f) {
+        qreal top = 0;
+        qreal first = -1;
+        qreal last = 0;
+        for (const QString& l : lines_) {
+            const qreal before = top;
+            breaksIn(f, l, top);
+            if (!l.trimmed().isEmpty()) {
+                if (first < 0)
+                    first = before;
+                last = top;
+            }
+        }
+        return std::pair { std::max<qreal>(first, 0), last };
+    };
+    fit_ = TextFit::choose(font_.height, [&](int h, int stretch) { return textRows(designFont(h, stretch)).second <= height; });
+    if (!fit_.fits) {
+        fit_ = TextFit::choose(font_.height, [&](int h, int stretch) {
+            const auto [first, last] = textRows(designFont(h, stretch));
+            return last - first <= height;
+        });
+    }
+    const QFont f = designFont(fit_.height, fit_.stretch);
+    showsFromTop_ = textRows(f).second <= height;
+    qreal top = 0;
+    breaks_.clear();
+    for (const QString& l : lines_)
+        breaks_.push_back(breaksIn(f, l, top));
+}
+
+void TMemo::layoutComplete()
+{
+    // The windowed controls the page lays over the memo, shown or not: any may be shown while
+    // the memo's text is.
+    obstacles_.clear();
+    const QObjectList& order = form_->children();
+    const qsizetype mine = order.indexOf(this);
+    for (TControl* c : form_->controls()) {
+        if (c == this || c->paintsOnCanvas() || order.indexOf(c->widget()) < mine)
+            continue;
+        if (c->bounds().intersects(bounds_))
+            obstacles_.push_back(c->bounds());
+    }
+    if (obstacles_.empty())
+        return;
+    refit();
+    applyFont(form_->scale());
+    render(-1);
+}
+
+bool TMemo::keepsRows(const QFont& font, qreal scale, int from, int to) const
+{
+    const qreal width = rowWidth(scale);
+    for (int i = from; i < to; ++i) {
+        if (TextFit::rows(font, shownLine(i), width) != int(breaks_.at(size_t(i)).size()) + 1)
+            return false;
+    }
+    return true;
 }
 
 QString TMemo::line(int i) const
@@ -439,14 +664,24 @@ void TMemo::setLine(int i, const QString& text)
     if (i < 0 || i > lineCount())
         return;
     QString clean = text;
-    clean.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    for (QChar separator : { QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator) })
+        clean.replace(separator, QLatin1Char(' '));
     const bool appended = i == lineCount();
     if (appended)
         lines_.append(clean);
     else
         lines_[i] = clean;
+    // The whole text is fitted again: a longer line may need the memo condensed, a shorter one
+    // lets it widen again.
+    const TTextFit before = fit_;
+    refit();
     // Clearing a line shows the memo from its top; a written text is brought into view.
     const int lineToShow = clean.isEmpty() ? -1 : i;
+    if (fit_ != before || !keepsRows(widget_->font(), form_->scale(), i, i + 1)) {
+        applyFont(form_->scale());
+        render(lineToShow);
+        return;
+    }
     if (!QWidget::isVisible() || stale_ || document()->blockCount() != lineCount() - (appended ? 1 : 0)) {
         render(lineToShow);
         return;
@@ -467,7 +702,7 @@ void TMemo::setLine(int i, const QString& text)
     cursor.beginEditBlock();
     if (appended)
         cursor.insertBlock();
-    cursor.insertText(clean);
+    cursor.insertText(shownLine(i));
     cursor.endEditBlock();
     keepShapes(cursor.block());
     rendering_ = false;
@@ -476,13 +711,27 @@ void TMemo::setLine(int i, const QString& text)
 
 void TMemo::setLines(const QStringList& lines)
 {
-    lines_ = lines;
+    lines_.clear();
+    for (QString l : lines) {
+        for (QChar separator : { QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator) })
+            l.replace(separator, QLatin1Char(' '));
+        lines_.append(l);
+    }
+    const TTextFit before = fit_;
+    refit();
+    if (fit_ != before)
+        applyFont(form_->scale());
     render(-1);
 }
 
 void TMemo::setReadOnly(bool on) { QPlainTextEdit::setReadOnly(on); }
 
-void TMemo::setBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+void TMemo::setBorder(bool on)
+{
+    setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    refit();
+    applyScale(form_->scale());
+}
 
 void TMemo::setColor(TColor background)
 {
@@ -493,8 +742,31 @@ void TMemo::setColor(TColor background)
 
 void TMemo::applyFont(qreal scale)
 {
-    widget_->setFont(font_.toQFont(scale));
+    // At another scale than the design size, the rows broken there are kept, and stay within
+    // the box: the font is condensed a little more, or made a pixel smaller, where rounding
+    // would make a row wrap or the rows run past the bottom.
+    const int px = std::max(1, int(std::floor(fit_.height * scale + 1e-9)));
+    const QFont f = TextFit::sized(font_.toQFont(scale), px, fit_.stretch);
+    widget_->setFont(scale == 1.0 || !fit_.fits ? f : TextFit::atScale(f, fit_.stretch, [&](const QFont& g) { return keepsRows(g, scale, 0, lineCount()) && rowsFit(g, scale); }));
     applyFontColor({ QPalette::Text });
+}
+
+bool TMemo::rowsFit(const QFont& font, qreal scale) const
+{
+    // The rows with something to see, from the top or, for a memo that scrolls to what it
+    // writes, from the first of them.
+    int rows = 0;
+    int first = -1;
+    int last = 0;
+    for (int i = 0; i < lineCount(); ++i) {
+        if (!lines_.at(i).trimmed().isEmpty() && first < 0)
+            first = rows;
+        rows += int(breaks_.at(size_t(i)).size()) + 1;
+        if (!lines_.at(i).trimmed().isEmpty())
+            last = rows;
+    }
+    const int shown = showsFromTop_ ? last : last - std::max(first, 0);
+    return shown * TextFit::rowHeight(font) <= rowsHeight(scale);
 }
 
 void TMemo::nameFromLines()
@@ -522,7 +794,9 @@ void TMemo::showLine(int lineToShow)
     if (!hasFocus() && inView)
         return;
     placeCursor();
-    if (block.isValid())
+    // A memo whose text all stands in its box shows it from its top: a line past the rows with
+    // something to see is blank.
+    if (block.isValid() && !(showsFromTop_ && isReadOnly()))
         ensureCursorVisible();
 }
 
@@ -537,6 +811,29 @@ void TMemo::placeCursor()
 }
 
 int TMemo::cursorLine() const { return pendingCursorLine_ >= 0 ? pendingCursorLine_ : textCursor().blockNumber(); }
+
+void TMemo::keepTop()
+{
+    // A lesson whose text all stands in the box has nothing to scroll to: only blank lines lie
+    // below it, and a click on one, the arrow keys or the wheel would take its first lines out
+    // of sight.
+    if (showsFromTop_ && isReadOnly() && verticalScrollBar()->value() != 0)
+        verticalScrollBar()->setValue(0);
+}
+
+bool TMemo::viewportEvent(QEvent* e)
+{
+    // Clicks, drags and the wheel reach the memo through its viewport.
+    const bool handled = QPlainTextEdit::viewportEvent(e);
+    keepTop();
+    return handled;
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e)
+{
+    QPlainTextEdit::keyPressEvent(e);
+    keepTop();
+}
 
 void TMemo::focusInEvent(QFocusEvent* e)
 {
@@ -561,7 +858,10 @@ void TMemo::layOut(int lineToShow)
 {
     stale_ = false;
     rendering_ = true;
-    setPlainText(lines_.join(QLatin1Char('\n')));
+    QStringList shown;
+    for (int i = 0; i < lineCount(); ++i)
+        shown.append(shownLine(i));
+    setPlainText(shown.join(QLatin1Char('\n')));
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         keepShapes(b);
     rendering_ = false;
@@ -606,7 +906,12 @@ void TMemo::syncFromDocument()
 {
     if (rendering_)
         return;
-    lines_ = toPlainText().split(QLatin1Char('\n'));
+    // The pupil typed in the memo: its lines are its paragraphs, without the row breaks the
+    // memo put in them.
+    lines_.clear();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        lines_.append(b.text().remove(QChar::LineSeparator));
+    refit();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -726,9 +1031,9 @@ void TRadioGroup::setItemIndex(int i)
     for (int j = 0; j < count(); ++j) {
         QRadioButton* b = buttons_.at(size_t(j));
         b->setChecked(j == itemIndex_);
-        // Tab enters the group on its chosen item (the first when none is).
-        b->setFocusPolicy(j == std::max(itemIndex_, 0) ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    // Tab enters the group on its chosen item (the first when none is).
+    setTabStop(std::max(itemIndex_, 0));
     for (QRadioButton* b : buttons_)
         b->setAutoExclusive(true);
 }
@@ -765,8 +1070,26 @@ QWidget* TRadioGroup::focusTarget()
     return buttons_.at(size_t(std::max(itemIndex_, 0)));
 }
 
+int TRadioGroup::indexOf(const QObject* item) const
+{
+    for (int j = 0; j < count(); ++j) {
+        if (buttons_.at(size_t(j)) == item)
+            return j;
+    }
+    return -1;
+}
+
+void TRadioGroup::setTabStop(int i)
+{
+    for (int j = 0; j < count(); ++j)
+        buttons_.at(size_t(j))->setFocusPolicy(j == i ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
 {
+    const int cur = indexOf(watched);
+    if (cur < 0)
+        return QGroupBox::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         int step = 0;
@@ -775,25 +1098,65 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
         else if (ke->key() == Qt::Key_Down || ke->key() == Qt::Key_Right)
             step = 1;
         if (step != 0) {
-            int n = count();
-            int cur = 0;
-            for (int j = 0; j < n; ++j) {
-                if (buttons_.at(size_t(j)) == watched)
-                    cur = j;
-            }
-            int next = ((cur + step) % n + n) % n;
+            // Choosing has consequences on every page (the answer is written and the group
+            // locked): the arrows only move the focus, and Space or Enter chooses. The focused
+            // item is the group's tab stop while the focus stays in the group, so that
+            // Shift+Tab leaves it instead of landing on its first item.
+            const int n = count();
+            const int next = ((cur + step) % n + n) % n;
+            setTabStop(next);
             buttons_.at(size_t(next))->setFocus(Qt::TabFocusReason);
-            choose(next);
             return true;
         }
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            if (!ke->isAutoRepeat())
+                choose(cur);
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusOut) {
+        // Once the focus has left the group, Tab enters it again on its chosen item (the first
+        // when none is).
+        QWidget* now = QApplication::focusWidget();
+        if (!now || !isAncestorOf(now))
+            setTabStop(std::max(itemIndex_, 0));
     }
     return QGroupBox::eventFilter(watched, e);
 }
 
 void TRadioGroup::applyFont(qreal scale)
 {
-    widget_->setFont(font_.toQFont(scale));
+    widget_->setFont(scaledFont(scale));
     applyFontColor({ QPalette::WindowText });
+    // Each item has its own fit: a long item is condensed without condensing its neighbours.
+    const int px = std::max(1, int(std::floor(font_.height * scale + 1e-9)));
+    for (int i = 0; i < count(); ++i) {
+        const TTextFit& fit = itemFits_.at(size_t(i));
+        const int itemPx = std::max(1, int(std::floor(fit.height * scale + 1e-9)));
+        const QFont f = TextFit::sized(font_.toQFont(scale), itemPx, fit.stretch);
+        QFont shown = f;
+        if (scale != 1.0 && fit.fits) {
+            shown = TextFit::atScale(f, fit.stretch, [&](const QFont& g) {
+                return TextFit::fitsArea(g, shownCaption(item(i)), itemTextArea(i, g, scale), Qt::AlignVCenter);
+            });
+        }
+        // The item's font is its own only where it differs from the group's.
+        if (shown.stretch() == QFont::AnyStretch && shown.pixelSize() == px)
+            buttons_.at(size_t(i))->setFont(QFont());
+        else
+            buttons_.at(size_t(i))->setFont(shown);
+    }
+}
+
+void TRadioGroup::refit()
+{
+    TControl::refit();
+    itemFits_.clear();
+    for (int i = 0; i < count(); ++i) {
+        itemFits_.push_back(TextFit::choose(font_.height, [&](int h, int stretch) {
+            const QFont f = designFont(h, stretch);
+            return TextFit::fitsArea(f, shownCaption(item(i)), itemTextArea(i, f, 1.0), Qt::AlignVCenter);
+        }));
+    }
 }
 
 void TRadioGroup::applyScale(qreal scale)
@@ -802,22 +1165,29 @@ void TRadioGroup::applyScale(qreal scale)
     layoutItems(scale);
 }
 
+QRect TRadioGroup::itemRect(int i, qreal scale) const
+{
+    // Items fill the columns one after the other, top to bottom, as the layouts were drawn.
+    const int n = count();
+    const int perColumn = (n + columns_ - 1) / columns_;
+    const int textHeight = QFontMetrics(font_.toQFont(1.0)).height();
+    const int buttonWidth = (bounds_.width() - 10) / columns_;
+    const int free = bounds_.height() - textHeight - 5;
+    const int buttonHeight = std::max(1, free / perColumn);
+    const int top = textHeight + 1 + (free % perColumn) / 2;
+    return scaledRect(QRect((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + top, buttonWidth, buttonHeight), scale);
+}
+
+QRectF TRadioGroup::itemTextArea(int i, const QFont& font, qreal scale) const
+{
+    const QRect r = itemRect(i, scale);
+    return besideMark(QRect(QPoint(0, 0), r.size()), font);
+}
+
 void TRadioGroup::layoutItems(qreal scale)
 {
-    int n = count();
-    if (n == 0)
-        return;
-    // Items fill the columns one after the other, top to bottom, as the layouts were drawn.
-    int perColumn = (n + columns_ - 1) / columns_;
-    int textHeight = QFontMetrics(font_.toQFont(1.0)).height();
-    int buttonWidth = (bounds_.width() - 10) / columns_;
-    int free = bounds_.height() - textHeight - 5;
-    int buttonHeight = std::max(1, free / perColumn);
-    int top = textHeight + 1 + (free % perColumn) / 2;
-    for (int i = 0; i < n; ++i) {
-        QRect r((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + top, buttonWidth, buttonHeight);
-        buttons_.at(size_t(i))->setGeometry(scaledRect(r, scale));
-    }
+    for (int i = 0; i < count(); ++i)
+        buttons_.at(size_t(i))->setGeometry(itemRect(i, scale));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -831,6 +1201,11 @@ TCheckBox::TCheckBox(TForm* form, const QRect& bounds, const QString& caption, T
             onClick();
     });
     attach();
+}
+
+bool TCheckBox::textFits(const QFont& font, qreal scale) const
+{
+    return TextFit::fitsArea(font, shownCaption(text()), besideMark(QRect(QPoint(0, 0), scaledRect(bounds_, scale).size()), font), Qt::AlignVCenter);
 }
 
 void TCheckBox::setChecked(bool on)

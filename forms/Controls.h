@@ -3,9 +3,11 @@
 // course relies on added; geometry and fonts are given in page pixels and scaled with the page.
 
 #include "Colors.h"
+#include "TextFit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <functional>
@@ -63,6 +66,9 @@ public:
     // Places the widget for the page's current scale.
     virtual void applyScale(qreal scale);
 
+    // How the control's text was fitted to its box at the design size.
+    const TTextFit& textFit() const { return fit_; }
+
     // The Visible, Enabled and SetFocus of the pages, the one place where their rules live.
     // Visibility and enabled state are the control's own, as the layout and the handlers set
     // them, whether or not its page is shown. Hiding or disabling the focused control leaves
@@ -102,6 +108,24 @@ protected:
     // Every control kind ends its constructor with this: the page then lists and places it.
     void attach();
     virtual void applyFont(qreal scale);
+    // Whether the control's text, in a font, stands whole in its box at a scale (at 1, the
+    // page's design size). Controls without a text of their own have nothing to fit.
+    virtual bool textFits(const QFont& font, qreal scale) const
+    {
+        Q_UNUSED(font);
+        Q_UNUSED(scale);
+        return true;
+    }
+    // Chooses the text's fit at the design size again: after its text, font or box changed.
+    virtual void refit();
+    // The page's layout is built: the controls that lie over this one are known.
+    virtual void layoutComplete() {}
+    friend class TForm;
+    // The control's font at a scale, its fit applied: condensed a little more where the
+    // scale's rounding would push the text out.
+    QFont scaledFont(qreal scale) const;
+    // The font at the design size with a height and a stretch.
+    QFont designFont(int height, int stretch) const;
     // Gives the widget the font colour for its active and inactive states (disabled keeps the
     // style's grey).
     void applyFontColor(std::initializer_list<QPalette::ColorRole> roles);
@@ -117,7 +141,12 @@ protected:
     QWidget* widget_;
     QRect bounds_;
     TFont font_;
+    TTextFit fit_;
 };
+
+// Scales both edges of a page rectangle and takes the difference, so that neighbouring
+// controls stay flush.
+QRect scaledRect(const QRect& r, qreal s);
 
 // Adds the shared rules to a Qt widget class. Qt's own setEnabled, isEnabled, isVisible and
 // setFocus are not reachable through a control: their meanings differ from the pages' ones
@@ -162,6 +191,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void applyFont(qreal scale) override;
+    bool textFits(const QFont& font, qreal scale) const override;
 };
 
 enum class TBitBtnKind { bkClose, bkOK };
@@ -187,13 +217,14 @@ public:
     // A background colour paints the label's box; without one the label is transparent.
     void setColor(TColor c);
     void setTransparent();
-    void setAlignment(Qt::Alignment a) { QLabel::setAlignment(a); }
+    void setAlignment(Qt::Alignment a);
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
     void applyScale(qreal scale) override;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    bool textFits(const QFont& font, qreal scale) const override;
 
 private:
     bool autoSize_;
@@ -224,12 +255,30 @@ public:
     // since it was written does: they are laid out again when the page is shown.
     void releaseCaches() override;
 
+    // Where a paragraph of the memo's text stands in its viewport, as it is shown now.
+    QRectF blockArea(const QTextBlock& block) const { return blockBoundingGeometry(block).translated(contentOffset()); }
+    // Line i as the memo shows it: with a line separator (U+2028) where it breaks into rows.
+    QString shownLine(int i) const;
+    // The width of the memo's rows and the height they may fill, at a scale.
+    qreal rowWidth(qreal scale) const;
+    qreal rowsHeight(qreal scale) const;
+
 protected:
     void applyFont(qreal scale) override;
+    void refit() override;
+    void layoutComplete() override;
     void showEvent(QShowEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void keepTop();
+    // Whether each shown line keeps, in a font at a scale, the rows it was given at the
+    // design size.
+    bool keepsRows(const QFont& font, qreal scale, int from, int to) const;
+    // Whether the rows with something to see, in a font at a scale, stand within the box.
+    bool rowsFit(const QFont& font, qreal scale) const;
     void render(int lineToShow);
     // Sets the whole text again and shows the line (none: -1).
     void layOut(int lineToShow);
@@ -242,6 +291,15 @@ private:
     void syncFromDocument();
 
     QStringList lines_;
+    // Where each line breaks into rows, chosen at the design size with its fit: the rows are
+    // the same at every scale.
+    std::vector<QList<int>> breaks_;
+    // Whether every row with something to see stands in the box with the memo at its top;
+    // otherwise blank lines above them make it scroll to the line written.
+    bool showsFromTop_ = true;
+    // The page areas of the controls that lie over the memo.
+    std::vector<QRect> obstacles_;
+    QHash<QString, QList<int>> rowBreaks_;
     QString autoName_;
     bool rendering_ = false;
     // Laying text out is the dearest part of building a page: a memo that cannot be seen
@@ -296,16 +354,27 @@ public:
 
     THandler onClick;
 
+    // An item's place in the group, and the box its text has there, at a scale.
+    QRect itemRect(int i, qreal scale) const;
+    QRectF itemTextArea(int i, const QFont& font, qreal scale) const;
+    const TTextFit& itemFit(int i) const { return itemFits_.at(size_t(i)); }
+
 protected:
     QWidget* focusTarget() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void applyFont(qreal scale) override;
+    void refit() override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void layoutItems(qreal scale);
+    int indexOf(const QObject* item) const;
+    // The one item Tab stops at.
+    void setTabStop(int i);
 
     std::vector<QRadioButton*> buttons_;
+    // Each item's text is fitted on its own.
+    std::vector<TTextFit> itemFits_;
     int columns_;
     int itemIndex_ = -1;
 };
@@ -318,6 +387,9 @@ public:
     void setChecked(bool on);
 
     THandler onClick;
+
+protected:
+    bool textFits(const QFont& font, qreal scale) const override;
 
 private:
     bool programmatic_ = false;

@@ -495,9 +495,11 @@ bool scaleOntoScreenImage(QPainter& p, const QImage& page, const QRect& rect, qr
     static std::vector<int> columns;
     columns.clear();
     int width = 0;
+    // The page on screen is its scaled size rounded to whole pixels: where that rounds up, the
+    // last device column and row (their centres just past the page) show its last pixels.
     for (int x = onDevice.left(); x <= onDevice.right(); ++x) {
-        int source = int(std::floor((x - ox + 0.5) / k));
-        if (source < 0 || source >= pageWidth)
+        int source = std::min(pageWidth - 1, int(std::floor((x - ox + 0.5) / k)));
+        if (source < 0)
             break;
         columns.push_back(source);
         ++width;
@@ -526,8 +528,8 @@ bool scaleOntoScreenImage(QPainter& p, const QImage& page, const QRect& rect, qr
     const quint32* shownRow = nullptr;
     int shownSource = -1;
     for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
-        const int sy = int(std::floor((y - oy + 0.5) / k));
-        if (sy < 0 || sy >= pageHeight)
+        const int sy = std::min(pageHeight - 1, int(std::floor((y - oy + 0.5) / k)));
+        if (sy < 0)
             break;
         auto* out = reinterpret_cast<quint32*>(targetBits + qsizetype(y) * targetStride) + first;
         if (k == 1.0) {
@@ -591,6 +593,12 @@ void TForm::paintEvent(QPaintEvent* e)
             continue;
         QRect source(px1, py1, px2 - px1, py2 - py1);
         QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
+        // The page's last pixels reach the widget's edges, which its rounded size may put half
+        // a pixel further.
+        if (px2 == PageWidth)
+            target.setRight(std::max<qreal>(target.right(), width()));
+        if (py2 == PageHeight)
+            target.setBottom(std::max<qreal>(target.bottom(), height()));
         p.setClipRect(dirty);
         p.drawImage(target, Canvas.image(), source);
     }
@@ -784,7 +792,13 @@ TPageWindow::TPageWindow(TWindowKind kind)
     setFocusPolicy(Qt::NoFocus);
     if (kind == wkCourse) {
         setWindowFlag(Qt::FramelessWindowHint, true);
-        setMinimumSize(200, 138);
+        // No smaller than the page was laid out for (or the screen, if that is smaller): below
+        // it the texts would be smaller than their design size, and rounding could no longer
+        // keep every one of them whole in its box.
+        QSize smallest(TForm::PageWidth, TForm::PageHeight);
+        if (const QScreen* sc = screen())
+            smallest = smallest.boundedTo(sc->availableSize());
+        setMinimumSize(smallest);
         auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
         f11->setContext(Qt::WindowShortcut);
         QObject::connect(f11, &QShortcut::activated, this, [this] { toggleFullScreen(); });
@@ -839,13 +853,20 @@ void TPageWindow::pageShown(TForm* page)
     stack_.push_back(page);
     updateTitle();
     if (kind_ == wkDialog) {
-        // The help window opens over the course window, as large as the course page there.
+        // The help window opens over the course window, exactly over the course page there.
         TPageWindow* owner = course();
-        QRect area = owner->isVisible() ? owner->geometry() : QRect(QPoint(0, 0), owner->size());
-        qreal s = std::min(area.width() / qreal(TForm::PageWidth), area.height() / qreal(TForm::PageHeight));
-        QSize size(int(TForm::PageWidth * s), int(TForm::PageHeight * s));
-        resize(size);
-        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        const TForm* under = owner->topPage();
+        QRect area;
+        if (owner->isVisible() && under) {
+            area = QRect(owner->mapToGlobal(under->geometry().topLeft()), under->size());
+        } else {
+            const QRect window = owner->isVisible() ? owner->geometry() : QRect(QPoint(0, 0), owner->size());
+            const qreal s = std::min(window.width() / qreal(TForm::PageWidth), window.height() / qreal(TForm::PageHeight));
+            const QSize size(int(std::lround(TForm::PageWidth * s)), int(std::lround(TForm::PageHeight * s)));
+            area = QRect(window.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        }
+        resize(area.size());
+        move(area.topLeft());
         show();
         raise();
         activateWindow();
@@ -916,6 +937,12 @@ void TPageWindow::layoutPages()
         s = 1;
     int w = int(std::lround(TForm::PageWidth * s));
     int h = int(std::lround(TForm::PageHeight * s));
+    // A window one pixel off the page's proportions is filled: a bar one pixel wide is only a
+    // stray line (the help window, sized to the course page, rounds its height so).
+    if (std::abs(width() - w) <= 1)
+        w = width();
+    if (std::abs(height() - h) <= 1)
+        h = height();
     QRect area((width() - w) / 2, (height() - h) / 2, w, h);
     // The copies the style keeps of its marks, panels and frames are made for one size: once
     // the course takes another scale they would only fill memory.

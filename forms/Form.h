@@ -53,6 +53,8 @@ public:
     void created()
     {
         layoutBuilt();
+        for (TControl* c : controls_)
+            c->layoutComplete();
         FormCreate();
     }
 

@@ -70,7 +70,9 @@ TFormJour1::TFormJour1()
     Label4 = label({ 184, 390, 0, 0 }, QString());
     Memo5 = lessonMemo({ 16, 424, 777, 25 }, Memo5Lines);
     RadioGroup4 = radioGroup({ 16, 456, 137, 40 }, QString(), YesNo, 2, on(&TFormJour1::RadioGroup4Click));
-    Memo6 = lessonMemo({ 160, 464, 625, 33 }, { QString(), QString() });
+    // Grown up into the free strip below Memo5 (it was 33 pixels high from 464): the wrong
+    // answer's explanation takes two rows, and one row is all 33 pixels hold.
+    Memo6 = lessonMemo({ 160, 449, 625, 48 }, { QString(), QString() });
 
     // The groups have no caption on screen; a screen reader names each after its question.
     RadioGroup1->setAccessibleName(QStringLiteral("La nuit est-elle plus longue en décembre qu'en juillet à Moscou ?"));

@@ -98,7 +98,7 @@ TFormJour2::TFormJour2()
         f.color = clRed;
         c->setFont(f);
         // The caption is only the number; a screen reader says what ticking it means.
-        c->setAccessibleName(QStringLiteral("Affirmation %1 exacte").arg(n++));
+        c->setAccessibleName(QStringLiteral("%1 : affirmation %1 exacte").arg(n++));
     }
     RadioGroup1->setAccessibleName(QStringLiteral("Nom qui correspond à la définition"));
     Conceal({ Memo2, RadioGroup1, Memo3, Memo4 });

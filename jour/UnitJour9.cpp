@@ -97,7 +97,9 @@ TFormJour9::TFormJour9()
     RadioGroup2 = radioGroup({ 656, 216, 113, 41 }, QString(), OuiNon, 2, on(&TFormJour9::RadioGroup2Click));
     Memo3 = lessonMemo({ 384, 256, 409, 145 }, Memo3Lines);
     Button1 = button({ 712, 384, 57, 25 }, QStringLiteral("STOP"), on(&TFormJour9::Button1Click));
-    RadioGroup3 = radioGroup({ 8, 384, 281, 105 }, QString(), RadioGroup3Items, 1, on(&TFormJour9::RadioGroup3Click));
+    // Six pixels taller than its items were drawn for, down to the navigation row: at 16 pixels
+    // an item is shorter than its text, whose brackets then lose their bottoms.
+    RadioGroup3 = radioGroup({ 8, 384, 281, 111 }, QString(), RadioGroup3Items, 1, on(&TFormJour9::RadioGroup3Click));
     Memo4 = lessonMemo({ 296, 400, 417, 97 }, Memo4Lines);
     Timer1 = timer(20, on(&TFormJour9::Timer1Timer));
 

@@ -135,11 +135,6 @@ TFormPlan2::TFormPlan2()
         m->setReadOnly(true);
         m->setBorder(false);
     }
-    // The quoted instruction of Memo2 is its longest line; one size down keeps it on one line,
-    // so that the assertion to justify stays in sight.
-    TFont memo2Font = Font;
-    memo2Font.height = 14;
-    Memo2->setFont(memo2Font);
     TFont small = Font;
     small.height = 12;
     for (TLabel* l : { Label3, Label2 }) {

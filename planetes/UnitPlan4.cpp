@@ -92,11 +92,6 @@ TFormPlan4::TFormPlan4()
     Memo4 = lessonMemo({ 8, 464, 785, 25 }, Memo4Lines);
     Timer1 = timer(100, on(&TFormPlan4::Timer1Timer));
 
-    // The quoted second question is longer than its box at the page's size: one size down keeps
-    // its first line whole, so that the request to click again is not split over three lines.
-    TFont question = Font;
-    question.height = 14;
-    Memo1->setFont(question);
     Button1->setHandCursor();
     PaintBox1->setAccessibleName(QStringLiteral("Les orbites de la terre (en bleu) et de la planète (en rouge) autour du soleil"));
     RadioGroup1->setAccessibleName(QStringLiteral("À quel moment de la journée un observateur terrestre voit-il la planète ?"));

@@ -85,11 +85,6 @@ TFormPlan6::TFormPlan6()
     Timer1 = timer(100, on(&TFormPlan6::Timer1Timer));
     Timer2 = timer(100, on(&TFormPlan6::Timer2Timer));
 
-    // The quoted elongation question is the page's longest line: one size down keeps it on one
-    // line, so that the whole question stays in sight above the feedback.
-    TFont question = Font;
-    question.height = 14;
-    Memo4->setFont(question);
     TFont gras = Font;
     gras.bold = true;
     Button3->setFont(gras);

@@ -35,7 +35,11 @@ TModulePage::TModulePage(const TModulePageInfo& info)
     ButtonAide = navButton(this, 632, "AIDE", on(&TModulePage::ButtonAideClick));
     counter_ = label(QRect(750, 520, 0, 0), info_.counter);
     counter_->setColor(clLime);
-    counter_->setAccessibleName(QStringLiteral("Fiche ") + info_.counter);
+    // The name begins with what the pupil sees, then says it in words: "2/10, fiche 2 sur 10".
+    const QStringList parts = info_.counter.split(QLatin1Char('/'));
+    counter_->setAccessibleName(parts.size() == 2
+            ? QStringLiteral("%1, fiche %2 sur %3").arg(info_.counter, parts.at(0), parts.at(1))
+            : info_.counter);
 }
 
 void TModulePage::ButtonSuiteClick()

@@ -6,6 +6,7 @@
 #include "shell/Course.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
+#include "tests/support/TextCheck.h"
 
 #include <QDir>
 #include <QPainter>
@@ -61,6 +62,13 @@ int main(int argc, char** argv)
             page->flushRepaint();
             QCoreApplication::processEvents();
             shot = window->grab().toImage();
+        }
+        // Texts that do not stand whole in their boxes, and those that were condensed to.
+        for (const QString& misfit : TextsThatDoNotFit(page))
+            std::printf("does not fit: %s\n", qPrintable(misfit));
+        if (qEnvironmentVariableIsSet("VELUNDRA_GALLERY_FITS")) {
+            for (const QString& adapted : AdaptedTexts(page))
+                std::printf("fitted: %s\n", qPrintable(adapted));
         }
         QString name = QStringLiteral("%1/%2-%3.png").arg(folder).arg(i + 1, 2, 10, QLatin1Char('0')).arg(page->Caption().trimmed());
         shot.save(name);

@@ -91,6 +91,10 @@ struct TPaintsSeen : QObject {
     }
 };
 
+// Where the focus stands after keys pressed in a radio group, when it is not on one of its
+// items: the answer box before the group, the button after it, or anywhere but the group.
+enum TFocusBesideGroup { BeforeGroup = -1, AfterGroup = -2, OutsideGroup = -3 };
+
 } // namespace
 
 class TestForm : public QObject {
@@ -410,8 +414,9 @@ private slots:
     void aHiddenPagesMemoGivesItsTextBackAndShowsItAsItStoodAgain()
     {
         const QStringList lines { "un", "deux", "trois", "quatre", "cinq", "six" };
-        TMemo* quiet = page->memo({ 0, 300, 200, 40 }, lines);
-        TMemo* written = page->memo({ 300, 300, 200, 40 }, lines);
+        // Too low for its lines, whatever their fit: the memo scrolls to the line written.
+        TMemo* quiet = page->memo({ 0, 300, 200, 30 }, lines);
+        TMemo* written = page->memo({ 300, 300, 200, 30 }, lines);
         showActive(page);
         for (TMemo* m : { quiet, written })
             m->setLine(5, QStringLiteral("six, écrit par la page"));
@@ -538,19 +543,97 @@ private slots:
         QTest::mouseClick(g->button(1), Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QVERIFY(g->button(1)->isChecked());
-        QTest::keyClick(g->button(1), Qt::Key_Down);
-        QCOMPARE(g->itemIndex(), 2);
-        QCOMPARE(clicks, 2);
         // A disabled group keeps its mark and takes no choice.
         g->SetEnabled(false);
         g->choose(4);
-        QCOMPARE(g->itemIndex(), 2);
-        QVERIFY(g->button(2)->isChecked());
+        QCOMPARE(g->itemIndex(), 1);
+        QVERIFY(g->button(1)->isChecked());
         // Five items in two columns: three in the first, filled top to bottom.
         QCOMPARE(g->button(0)->x(), g->button(2)->x());
         QVERIFY(g->button(3)->x() > g->button(2)->x());
         QVERIFY(g->button(1)->y() > g->button(0)->y());
         QCOMPARE(g->button(3)->y(), g->button(0)->y());
+    }
+
+    void radioGroupKeys_data()
+    {
+        // Keys are given as a key and its modifiers in one number, pressed once Tab has entered
+        // the group from the answer box before it; the focus after them as an item of the group
+        // or a TFocusBesideGroup.
+        const int shiftTab = int(Qt::Key_Tab) | int(Qt::ShiftModifier);
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("itemIndex");
+        QTest::addColumn<int>("clicks");
+        QTest::addRow("tab enters on the first item when none is chosen") << -1 << true << QList<int> {} << 0 << -1 << 0;
+        QTest::addRow("tab enters on the chosen item") << 3 << true << QList<int> {} << 3 << 3 << 0;
+        QTest::addRow("down moves the focus without choosing") << -1 << true << QList<int> { Qt::Key_Down } << 1 << -1 << 0;
+        QTest::addRow("right moves as down does") << 2 << true << QList<int> { Qt::Key_Right } << 3 << 2 << 0;
+        QTest::addRow("up and left move back") << 3 << true << QList<int> { Qt::Key_Up, Qt::Key_Left } << 1 << 3 << 0;
+        QTest::addRow("up from the first wraps to the last") << -1 << true << QList<int> { Qt::Key_Up } << 4 << -1 << 0;
+        QTest::addRow("down from the last wraps to the first") << 4 << true << QList<int> { Qt::Key_Down } << 0 << 4 << 0;
+        QTest::addRow("space chooses the focused item")
+            << -1 << true << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space } << 3 << 3 << 1;
+        QTest::addRow("return chooses the focused item") << 0 << true << QList<int> { Qt::Key_Down, Qt::Key_Return } << 1 << 1 << 1;
+        QTest::addRow("keypad enter chooses the focused item")
+            << 0 << true << QList<int> { Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter } << 3 << 3 << 1;
+        QTest::addRow("space then return on one item chooses once")
+            << -1 << true << QList<int> { Qt::Key_Down, Qt::Key_Space, Qt::Key_Return } << 1 << 1 << 1;
+        QTest::addRow("space on the chosen item runs nothing") << 2 << true << QList<int> { Qt::Key_Space } << 2 << 2 << 0;
+        QTest::addRow("shift+tab from an item reached by arrows leaves the group")
+            << -1 << true << QList<int> { Qt::Key_Down, Qt::Key_Down, shiftTab } << int(BeforeGroup) << -1 << 0;
+        QTest::addRow("tab from an item reached by arrows leaves the group")
+            << 1 << true << QList<int> { Qt::Key_Down, Qt::Key_Tab } << int(AfterGroup) << 1 << 0;
+        QTest::addRow("back in, tab enters on the chosen item again")
+            << 1 << true << QList<int> { Qt::Key_Down, Qt::Key_Down, shiftTab, Qt::Key_Tab } << 1 << 1 << 0;
+        QTest::addRow("back in with nothing chosen, on the first item")
+            << -1 << true << QList<int> { Qt::Key_Up, Qt::Key_Tab, shiftTab } << 0 << -1 << 0;
+        QTest::addRow("a disabled group does nothing")
+            << 1 << false << QList<int> { Qt::Key_Down, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }
+            << int(OutsideGroup) << 1 << 0;
+    }
+
+    void radioGroupKeys()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, enabled);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, focus);
+        QFETCH(int, itemIndex);
+        QFETCH(int, clicks);
+        int ran = 0;
+        TRadioGroup* g = page->radioGroup({ 200, 300, 300, 100 }, QString(), { "a", "b", "c", "d", "e" }, 2, [&] { ++ran; });
+        TButton* next = page->button({ 200, 420, 100, 30 }, QStringLiteral("Après"));
+        g->setItemIndex(chosen);
+        showActive(page);
+        page->Edit1->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g->button(std::max(chosen, 0)));
+        // A disabled group cannot hold the focus: its keys reach the item the pupil was on.
+        QWidget* disabledItem = QApplication::focusWidget();
+        if (!enabled)
+            g->SetEnabled(false);
+        for (int k : keys) {
+            QWidget* target = enabled ? QApplication::focusWidget() : disabledItem;
+            QVERIFY(target);
+            const int modifiers = k & int(Qt::KeyboardModifierMask);
+            QTest::keyClick(target, Qt::Key(k & ~modifiers), Qt::KeyboardModifiers(modifiers));
+        }
+        QWidget* focused = QApplication::focusWidget();
+        if (focus >= 0)
+            QCOMPARE(focused, g->button(focus));
+        else if (focus == BeforeGroup)
+            QCOMPARE(focused, page->Edit1);
+        else if (focus == AfterGroup)
+            QCOMPARE(focused, next);
+        else
+            QVERIFY(!focused || !g->isAncestorOf(focused));
+        QCOMPARE(g->itemIndex(), itemIndex);
+        QCOMPARE(ran, clicks);
+        for (int i = 0; i < g->count(); ++i)
+            QCOMPARE(g->button(i)->isChecked(), i == itemIndex);
     }
 
     void listBoxClicksOnAChangeOfSelection()

@@ -222,15 +222,18 @@ private slots:
     {
         QVERIFY(openJour1());
         TFormJour1* p = FormJour1;
-        // Space answers "oui" on the focused first item; the right arrow moves to "non" and answers it.
+        // Space answers "oui" on the focused first item; the right arrow moves to "non" and Space
+        // answers it.
         QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(p->RadioGroup1->itemIndex(), 0);
         QCOMPARE(p->focusedControl(), p->RadioGroup2);
         QVERIFY(PressKey(p, Qt::Key_Right));
+        QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(p->RadioGroup2->itemIndex(), 1);
         QCOMPARE(p->Memo3->line(0), QStringLiteral("C'est exact."));
         QVERIFY(PressKey(p, Qt::Key_Space));
         QVERIFY(PressKey(p, Qt::Key_Right));
+        QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(reponses(0, 2), (Flags { true, true, true }));
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
         QVERIFY(PressKey(p, Qt::Key_Return));
@@ -429,8 +432,10 @@ private slots:
         QCOMPARE(p->Memo2->line(0), QStringLiteral("Très bien."));
         QCOMPARE(p->focusedControl(), p->RadioGroup1);
         QVERIFY(PressKey(p, Qt::Key_Right));
+        QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(p->Memo3->line(3), QStringLiteral("NON, c'est d'un tropique qu'il s'agit."));
         QVERIFY(PressKey(p, Qt::Key_Right));
+        QVERIFY(PressKey(p, Qt::Key_Space));
         QCOMPARE(p->Memo4->line(4), QStringLiteral("NON, c'est d'un cercle polaire qu'il s'agit."));
         QCOMPARE(p->focusedControl(), p->ButtonSuite);
     }
@@ -491,7 +496,7 @@ private slots:
             QStringLiteral("La nuit est-elle plus longue en décembre qu'en juillet à Sidney ?"));
         for (TRadioGroup* g : { p1->RadioGroup1, p1->RadioGroup3, p1->RadioGroup4, FormJour2->RadioGroup1 })
             QVERIFY(!g->accessibleName().isEmpty());
-        QCOMPARE(FormJour2->CheckBox4->accessibleName(), QStringLiteral("Affirmation 4 exacte"));
+        QCOMPARE(FormJour2->CheckBox4->accessibleName(), QStringLiteral("4 : affirmation 4 exacte"));
     }
 };
 

@@ -55,6 +55,38 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
+    void everyNameBeginsWithTheVisibleCaption()
+    {
+        // A pupil who sees a caption and a screen reader that says another name cannot tell they
+        // are the same control: the name may say more, after the caption.
+        QStringList differ;
+        const auto check = [&](TForm* page, QWidget* w, QString caption) {
+            caption = caption.remove(QLatin1Char('&')).simplified();
+            if (caption.isEmpty())
+                return;
+            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).simplified();
+            if (name.startsWith(caption))
+                return;
+            const QString kind = QString::fromLatin1(w->metaObject()->className());
+            differ << QStringLiteral("%1: %2 \"%3\" is named \"%4\"").arg(page->Caption(), kind, caption, name);
+        };
+        for (TForm* page : app->forms()) {
+            for (TControl* c : page->controls()) {
+                if (auto* b = dynamic_cast<TButton*>(c))
+                    check(page, b, b->caption());
+                else if (auto* l = dynamic_cast<TLabel*>(c))
+                    check(page, l, l->caption());
+                else if (auto* box = dynamic_cast<TCheckBox*>(c))
+                    check(page, box, box->text());
+                else if (auto* g = dynamic_cast<TRadioGroup*>(c)) {
+                    for (int i = 0; i < g->count(); ++i)
+                        check(page, g->button(i), g->item(i));
+                }
+            }
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+    }
+
     void radioItemsAreRadioButtonsToScreenReaders()
     {
         int items = 0;

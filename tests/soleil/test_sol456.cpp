@@ -383,11 +383,14 @@ private slots:
         QVERIFY(FormSol4->Timer1->Enabled());
         for (TTimer* t : { FormSol4->Timer1, FormSol4->Timer4, FormSol4->Timer3, FormSol4->Timer5, FormSol4->Timer2 })
             RunToEnd(t);
-        // The arrows go from nothing chosen to the second time, the right one, then to "non".
+        // An arrow goes from nothing chosen to the second time, the right one, and Space
+        // chooses it; then to "non".
         key(Qt::Key_Right);
+        key(Qt::Key_Space);
         QCOMPARE(FormSol4->RadioGroup1->itemIndex(), 1);
         QCOMPARE(FormSol4->Memo3->line(1), QStringLiteral("TRES BIEN"));
         key(Qt::Key_Right);
+        key(Qt::Key_Space);
         QCOMPARE(FormSol4->RadioGroup2->itemIndex(), 1);
         QCOMPARE(FormSol4->Memo4->line(1), Rotation);
         QCOMPARE(FormSol4->focusedControl(), FormSol4->ButtonSuite);

@@ -736,7 +736,8 @@ private slots:
         QCOMPARE(p7->focusedControl(), p7->Edit2);
         QVERIFY(type(QStringLiteral("le taureau")));
         QCOMPARE(p7->focusedControl(), p7->RadioGroup2);
-        QVERIFY(key(Qt::Key_Right)); // "non"
+        QVERIFY(key(Qt::Key_Right));
+        QVERIFY(key(Qt::Key_Space)); // "non"
         QCOMPARE(p7->Memo5->line(0), QStringLiteral("Leur ensemble est le ZODIAQUE."));
         QCOMPARE(p7->focusedControl(), p7->ButtonSuite);
         QVERIFY(key(Qt::Key_Return));

@@ -1,5 +1,6 @@
 #include "Monkey.h"
 #include "CourseSupport.h"
+#include "TextCheck.h"
 
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -202,6 +203,16 @@ bool TMonkey::check()
         failure_ = QStringLiteral("%1 counts \"%2\" instead of \"%3\"").arg(own.caption, CounterOf(shown), own.counter);
         return false;
     }
+    // Whatever the pupil did and whatever size the window took, every text shown stands whole
+    // in its box.
+    for (TForm* f : forms) {
+        if (!f->Visible())
+            continue;
+        if (const QStringList misfits = TextsThatDoNotFit(f); !misfits.isEmpty()) {
+            failure_ = misfits.join(QLatin1Char('\n'));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -323,12 +334,18 @@ void TMonkey::chooseRadio(TForm* page)
     if (g->count() == 0)
         return;
     int i = below(g->count());
-    note(QStringLiteral("choose item %1 of %2 on %3").arg(i).arg(describe(g), page->Caption()));
     if (below(3) == 0) {
-        QRadioButton* b = g->button(i);
-        b->setFocus();
-        QTest::keyClick(b, below(2) ? Qt::Key_Down : Qt::Key_Up);
+        // From the keyboard: an arrow from a neighbouring item brings the focus onto item i,
+        // and Space chooses it.
+        const bool down = below(2) != 0;
+        const int from = ((down ? i - 1 : i + 1) % g->count() + g->count()) % g->count();
+        note(QStringLiteral("arrow to item %1 of %2 and Space on %3").arg(i).arg(describe(g), page->Caption()));
+        g->button(from)->setFocus();
+        QTest::keyClick(g->button(from), down ? Qt::Key_Down : Qt::Key_Up);
+        if (QWidget* focused = g->window()->focusWidget(); focused && g->isAncestorOf(focused))
+            QTest::keyClick(focused, Qt::Key_Space);
     } else {
+        note(QStringLiteral("choose item %1 of %2 on %3").arg(i).arg(describe(g), page->Caption()));
         QTest::mouseClick(g->button(i), Qt::LeftButton, {}, g->button(i)->rect().center());
     }
 }
