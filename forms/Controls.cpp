@@ -711,6 +711,7 @@ void TMemo::setLine(int i, const QString& text)
 
 void TMemo::setLines(const QStringList& lines)
 {
+    editedByPupil_ = false;
     lines_.clear();
     for (QString l : lines) {
         for (QChar separator : { QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator) })
@@ -907,7 +908,9 @@ void TMemo::syncFromDocument()
     if (rendering_)
         return;
     // The pupil typed in the memo: its lines are its paragraphs, without the row breaks the
-    // memo put in them.
+    // memo put in them. What the pupil types may run past the box, which then scrolls as any
+    // text box does.
+    editedByPupil_ = true;
     lines_.clear();
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         lines_.append(b.text().remove(QChar::LineSeparator));

@@ -243,6 +243,9 @@ public:
     QStringList lines() const { return lines_; }
     void setLines(const QStringList& lines);
 
+    // Whether the pupil has typed in the memo since the page last set all its lines.
+    bool editedByPupil() const { return editedByPupil_; }
+
     // Lays out now the text a memo hidden since it was last written keeps for its show, as the
     // show would lay it out (the window is about to reveal it).
     void layOutNow();
@@ -297,6 +300,7 @@ private:
     // Whether every row with something to see stands in the box with the memo at its top;
     // otherwise blank lines above them make it scroll to the line written.
     bool showsFromTop_ = true;
+    bool editedByPupil_ = false;
     // The page areas of the controls that lie over the memo.
     std::vector<QRect> obstacles_;
     QHash<QString, QList<int>> rowBreaks_;

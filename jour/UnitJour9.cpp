@@ -93,7 +93,10 @@ TFormJour9::TFormJour9()
     LabelZ2 = label({ 30, 220, 0, 0 }, QStringLiteral("Z"));
     Memo1 = lessonMemo({ 384, 0, 409, 105 }, Memo1Lines);
     RadioGroup1 = radioGroup({ 640, 88, 97, 41 }, QString(), OuiNon, 2, on(&TFormJour9::RadioGroup1Click));
-    Memo2 = lessonMemo({ 384, 136, 409, 81 }, Memo2Lines);
+    // Grown down to Memo3 (it was 81 pixels high): after a wrong answer its help and the
+    // question after it take five rows, one more than 81 pixels hold; its last rows stop short
+    // of RadioGroup2.
+    Memo2 = lessonMemo({ 384, 136, 409, 119 }, Memo2Lines);
     RadioGroup2 = radioGroup({ 656, 216, 113, 41 }, QString(), OuiNon, 2, on(&TFormJour9::RadioGroup2Click));
     Memo3 = lessonMemo({ 384, 256, 409, 145 }, Memo3Lines);
     Button1 = button({ 712, 384, 57, 25 }, QStringLiteral("STOP"), on(&TFormJour9::Button1Click));

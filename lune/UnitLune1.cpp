@@ -76,7 +76,7 @@ void TFormLune1::FormShow()
     Memo4->SetEnabled(false);
     Memo3->setLine(0, QString());
     Memo4->setLine(0, QString());
-    // Keyboard users answer with the arrow keys straight away.
+    // Keyboard users can answer straight away: the arrow keys reach an answer, Space chooses it.
     RadioGroup1->SetFocus();
 }
 

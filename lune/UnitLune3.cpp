@@ -95,7 +95,7 @@ void TFormLune3::FormShow()
         m->SetEnabled(false);
         m->setLine(0, QString());
     }
-    // Keyboard users answer with the arrow keys straight away.
+    // Keyboard users can answer straight away: the arrow keys reach an answer, Space chooses it.
     RadioGroup1->SetFocus();
 }
 

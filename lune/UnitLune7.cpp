@@ -98,7 +98,7 @@ void TFormLune7::FormShow()
     Conceal({ Memo3, PaintBox2 });
     Label5->SetVisible(false);
     Label6->SetVisible(false);
-    // The question is the pupil's first step: the arrow keys answer it at once.
+    // The question is the pupil's first step: it has the focus, for the arrows and Space.
     RadioGroup1->SetFocus();
 }
 

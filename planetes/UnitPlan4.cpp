@@ -110,7 +110,8 @@ void TFormPlan4::FormShow()
     Memo2->setLine(ReponseConfiguration, QString());
     Conceal({ Memo3, Memo4, Memo1, Memo5, Button1 });
     Timer1->SetEnabled(false);
-    // The question at opposition is the pupil's first step: the arrow keys answer it.
+    // The question at opposition is the pupil's first step: it has the focus, for the arrows
+    // and Space.
     RadioGroup1->SetFocus();
 }
 

@@ -233,7 +233,7 @@ void TFormSol2::Timer2Timer()
     Memo3->SetVisible(true);
     RadioGroup1->SetEnabled(true);
     RadioGroup1->SetVisible(true);
-    // Keyboard users can answer with the arrow keys straight away.
+    // Keyboard users can answer straight away: the arrow keys reach an answer, Space chooses it.
     RadioGroup1->SetFocus();
 }
 

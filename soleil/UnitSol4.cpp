@@ -249,8 +249,8 @@ void TFormSol4::Timer2Timer()
     Reveal({ Memo3 });
     ButtonAide->SetEnabled(true);
     Reveal({ RadioGroup1 });
-    // Keyboard users answer with the arrow keys straight away; on a page left in the middle of
-    // the animation this does nothing.
+    // Keyboard users can answer straight away (arrows, then Space); on a page left in the
+    // middle of the animation this does nothing.
     RadioGroup1->SetFocus();
 }
 

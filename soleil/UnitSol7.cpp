@@ -171,7 +171,8 @@ void TFormSol7::Timer1Timer()
     Label3->SetVisible(true);
     ButtonAide->SetEnabled(true);
     Reveal({ RadioGroup1 });
-    // Keyboard users answer with the arrow keys; on a page the pupil has left this does nothing.
+    // Keyboard users answer with the arrows and Space; on a page the pupil has left this does
+    // nothing.
     RadioGroup1->SetFocus();
 }
 

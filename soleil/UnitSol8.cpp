@@ -86,7 +86,7 @@ void TFormSol8::FormShow()
     ButtonSuite->SetEnabled(false);
     RadioGroup1->setItemIndex(-1);
     RadioGroup1->SetEnabled(true);
-    // Keyboard users choose the time with the arrow keys.
+    // Keyboard users reach the time with the arrow keys and choose it with Space.
     RadioGroup1->SetFocus();
     Conceal({ Memo2 });
     Memo2->setLine(0, QString());

@@ -738,6 +738,65 @@ private slots:
         QCOMPARE(page->scale(), 1.0);
     }
 
+    void theWholePageReachesTheScreen_data()
+    {
+        QTest::addColumn<QSize>("window");
+        // 1200x900 scales by 1.5: the page is 829.5 pixels high, rounded to 830.
+        QTest::addRow("a scale and a half") << QSize(1200, 900);
+        QTest::addRow("1280x1024") << QSize(1280, 1024);
+        QTest::addRow("full screen") << QSize(1920, 1080);
+    }
+
+    // Every screen pixel of the page shows the page, its last row and column included: where
+    // the page's scaled size rounds up, they show its last pixels.
+    void theWholePageReachesTheScreen()
+    {
+        QFETCH(QSize, window);
+        TPageWindow* w = TPageWindow::course();
+        w->resize(window);
+        page->Show();
+        page->flushRepaint();
+        page->Canvas.Brush.setColor(clRed);
+        page->Canvas.Pen.setColor(clRed);
+        page->Canvas.Rectangle(0, 0, TForm::PageWidth, TForm::PageHeight);
+        deliverPaints();
+        // Painted into an image (the window's own back buffer is one), and into a pixmap.
+        QImage shown(page->size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        page->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QImage grabbed = page->grab().toImage();
+        for (const QImage& image : { shown, grabbed }) {
+            for (const QPoint p : { QPoint(image.width() - 1, image.height() - 1), QPoint(0, image.height() - 1),
+                     QPoint(image.width() - 1, 0), QPoint(image.width() / 2, image.height() - 1) })
+                QCOMPARE(image.pixelColor(p).name(), QStringLiteral("#ff0000"));
+        }
+        w->resize(800, 553);
+    }
+
+    // The help window lies exactly over the course page and its page fills it, with no bar.
+    void theHelpWindowCoversTheCoursePageExactly_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addRow("1280x1024") << QSize(1280, 1024);
+        QTest::addRow("full screen") << QSize(1920, 1080);
+        QTest::addRow("a scale and a half") << QSize(1200, 900);
+    }
+
+    void theHelpWindowCoversTheCoursePageExactly()
+    {
+        QFETCH(QSize, window);
+        TPageWindow* w = TPageWindow::course();
+        w->resize(window);
+        showActive(page);
+        TForm help(QStringLiteral("AIDE"), wkDialog);
+        help.Show();
+        TPageWindow* over = help.pageWindow();
+        QCOMPARE(over->size(), page->size());
+        QCOMPARE(help.geometry(), over->rect());
+        help.Hide();
+        w->resize(800, 553);
+    }
+
     void buttonGlyphsShowAsQtsOwnIconOfTheirPicture()
     {
         // The glyphs keep their sizes themselves; what they give must be what Qt's icon of

@@ -206,7 +206,9 @@ QStringList TextsThatDoNotFit(TForm* page)
         if (w->isHidden())
             continue;
         if (auto* m = dynamic_cast<TMemo*>(c)) {
-            checkMemo(out, page, m);
+            // What the pupil typed is the pupil's own: it may run past the box.
+            if (!m->editedByPupil())
+                checkMemo(out, page, m);
         } else if (auto* l = dynamic_cast<TLabel*>(c)) {
             if (!l->text().isEmpty())
                 checkDrawnText(out, page, c, l, l->text(), QRectF(l->contentsRect()), l->alignment(), l->QLabel::font());

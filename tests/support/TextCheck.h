@@ -3,7 +3,8 @@
 // bottom, no row of a memo scrolled out of sight or wrapped onto more rows than it was fitted
 // with, no row of text under a control that lies above it. It reads the widgets as they stand
 // at the page's current scale, through the style's own geometry, independently of how the
-// controls fitted their texts.
+// controls fitted their texts. A memo the pupil has typed in is left aside: what the pupil
+// types may run past its box.
 
 #include <QStringList>
 
