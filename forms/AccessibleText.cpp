@@ -16,17 +16,14 @@
 
 namespace {
 
-// A memo as assistive technology reads it. Qt's own interface for plain text edits takes each
-// block's place from its layout, which the plain text layout leaves at the block's own origin:
-// every character then reported the place of the first row. Offsets are those of the document,
-// and the text is the document's plain text, the line separators at the memo's row breaks read
-// as line feeds.
-class TAccessibleMemo : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+// What both text boxes share: the role, the interfaces they answer with, and their states.
+class TAccessibleTextBox : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
-    explicit TAccessibleMemo(TMemo* memo)
-        : QAccessibleWidget(memo, QAccessible::EditableText)
+    TAccessibleTextBox(QWidget* box, bool multiLine)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+        , multiLine_(multiLine)
     {
     }
 
@@ -43,12 +40,31 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.selectableText = true;
-        s.multiLine = true;
-        if (edit()->isReadOnly())
+        s.multiLine = multiLine_;
+        if (isReadOnly())
             s.readOnly = true;
         else
             s.editable = true;
         return s;
+    }
+
+protected:
+    virtual bool isReadOnly() const = 0;
+
+private:
+    bool multiLine_;
+};
+
+// A memo as assistive technology reads it. Qt's own interface for plain text edits takes each
+// block's place from its layout, which the plain text layout leaves at the block's own origin:
+// every character then reported the place of the first row. Offsets are those of the document,
+// and the text is the document's plain text, the line separators at the memo's row breaks read
+// as line feeds.
+class TAccessibleMemo : public TAccessibleTextBox {
+public:
+    explicit TAccessibleMemo(TMemo* memo)
+        : TAccessibleTextBox(memo, true)
+    {
     }
 
     QString text(QAccessible::Text t) const override
@@ -253,6 +269,7 @@ private:
     }
 
     TMemo* edit() const { return static_cast<TMemo*>(widget()); }
+    bool isReadOnly() const override { return edit()->isReadOnly(); }
     QString plainText() const { return edit()->document()->toPlainText(); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
@@ -269,32 +286,16 @@ private:
 // the characters from the box's top left corner, leaving out its frame, its margins and the
 // centring of the text: a few pixels to the left of the glyphs, on the box's top edge. Here
 // they are placed where the box draws its caret, which follows the box's scrolling.
-class TAccessibleEdit : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class TAccessibleEdit : public TAccessibleTextBox {
 public:
     explicit TAccessibleEdit(QLineEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText)
+        : TAccessibleTextBox(edit, false)
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.selectableText = true;
-        if (edit()->isReadOnly())
-            s.readOnly = true;
-        else
-            s.editable = true;
+        QAccessible::State s = TAccessibleTextBox::state();
         if (edit()->echoMode() != QLineEdit::Normal)
             s.passwordEdit = true;
         return s;
@@ -461,6 +462,7 @@ private:
     }
 
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    bool isReadOnly() const override { return edit()->isReadOnly(); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 

@@ -30,9 +30,9 @@ int widestStretch(int lowest, int highest, const std::function<bool(int)>& fits)
     return good;
 }
 
-// Lays a paragraph out in rows of one width; calls row(line) for each row.
-template <class F>
-void layOut(const QFont& font, const QString& text, qreal width, F row)
+// Lays a paragraph out in rows as wide as width(their index) gives; calls row(line) for each.
+template <class W, class F>
+void layOut(const QFont& font, const QString& text, W width, F row)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -42,10 +42,15 @@ void layOut(const QFont& font, const QString& text, qreal width, F row)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLeadingIncluded(true);
-        line.setLineWidth(width);
+        line.setLineWidth(width(line.lineNumber()));
         row(line);
     }
     layout.endLayout();
+}
+
+auto fixed(qreal width)
+{
+    return [width](int) { return width; };
 }
 
 } // namespace
@@ -130,16 +135,6 @@ bool fitsArea(const QFont& font, const QString& text, const QRectF& area, Qt::Al
 
 QTextOption::WrapMode wrapMode() { return QTextOption::WrapAtWordBoundaryOrAnywhere; }
 
-QList<int> breaks(const QFont& font, const QString& text, qreal width)
-{
-    QList<int> starts;
-    layOut(font, text, width, [&](const QTextLine& line) {
-        if (line.lineNumber() > 0)
-            starts.append(line.textStart());
-    });
-    return starts;
-}
-
 qreal rowHeight(const QFont& font)
 {
     // Asked for at every line a memo fits: a layout each time would cost as much as the line's.
@@ -148,7 +143,7 @@ qreal rowHeight(const QFont& font)
     if (auto found = heights.constFind(key); found != heights.constEnd())
         return *found;
     qreal height = 0;
-    layOut(font, QStringLiteral("x"), 1e6, [&](const QTextLine& line) { height = line.height(); });
+    layOut(font, QStringLiteral("x"), fixed(1e6), [&](const QTextLine& line) { height = line.height(); });
     if (heights.size() >= 256)
         heights.clear();
     heights.insert(key, height);
@@ -159,27 +154,18 @@ QList<int> flow(const QFont& font, const QString& text, const std::function<qrea
 {
     QList<int> starts;
     const qreal height = rowHeight(font);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(wrapMode());
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(width(top));
+    layOut(font, text, [&](int) { return width(top); }, [&](const QTextLine& line) {
         if (line.lineNumber() > 0)
             starts.append(line.textStart());
         top += height;
-    }
-    layout.endLayout();
+    });
     return starts;
 }
 
 int rows(const QFont& font, const QString& text, qreal width)
 {
     int n = 0;
-    layOut(font, text, width, [&](const QTextLine&) { ++n; });
+    layOut(font, text, fixed(width), [&](const QTextLine&) { ++n; });
     return std::max(1, n);
 }
 

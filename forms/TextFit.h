@@ -61,9 +61,6 @@ bool fitsArea(const QFont& font, const QString& text, const QRectF& area, Qt::Al
 
 // The wrap option of the text boxes.
 QTextOption::WrapMode wrapMode();
-// Where a paragraph wraps when laid out in rows of the given width: the positions at which its
-// second and later rows start.
-QList<int> breaks(const QFont& font, const QString& text, qreal width);
 // Lays a paragraph out in rows of one height from `top` down, each as wide as width(its top)
 // gives, and moves `top` below its last row: the positions at which its second and later rows
 // start.

@@ -1,6 +1,8 @@
 // Writes a PNG of every page in its starting state, and one sheet with all of them, so that
 // the whole course can be looked at in one go.
 // Usage: gallery [output folder] [scale]   (default: gallery, 1)
+// VELUNDRA_GALLERY_REVEAL=1 shows every control of each page at once; VELUNDRA_GALLERY_FITS=1
+// lists the texts that were condensed or made smaller to fit their boxes.
 
 #include "forms/Application.h"
 #include "shell/Course.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
     sheet.fill(Qt::darkGray);
     QPainter sp(&sheet);
 
+    const bool revealAll = qEnvironmentVariableIsSet("VELUNDRA_GALLERY_REVEAL");
     TForm* shown = FormMenu;
     for (size_t i = 0; i < forms.size(); ++i) {
         TForm* page = forms[i];
@@ -58,6 +61,12 @@ int main(int argc, char** argv)
             if (page != shown) {
                 GoToPage(shown, page);
                 shown = page;
+            }
+            // Every control at once, as if each step had revealed its own: all the page's
+            // texts in one picture.
+            if (revealAll) {
+                for (TControl* c : page->controls())
+                    c->SetVisible(true);
             }
             page->flushRepaint();
             QCoreApplication::processEvents();
