@@ -611,6 +611,23 @@ void TMemo::refit()
             return last - first <= height;
         });
     }
+    // The lines were laid out a row each where they could be: one that the installed font
+    // makes a few percent too long for that would leave a word or two on a row of its own. The
+    // memo is condensed a little more where that saves such rows.
+    if (fit_.fits) {
+        const auto rowsAt = [&](int stretch) { return textRows(designFont(fit_.height, stretch)).second; };
+        const int narrowest = std::max(TextFit::NarrowestStretch, fit_.stretch - TextFit::ShortRowStretch);
+        const qreal fewest = rowsAt(narrowest);
+        if (fewest < rowsAt(fit_.stretch)) {
+            int good = narrowest;
+            int bad = fit_.stretch;
+            while (bad - good > 1) {
+                const int mid = (good + bad) / 2;
+                (rowsAt(mid) <= fewest ? good : bad) = mid;
+            }
+            fit_.stretch = good;
+        }
+    }
     const QFont f = designFont(fit_.height, fit_.stretch);
     showsFromTop_ = textRows(f).second <= height;
     qreal top = 0;

@@ -30,6 +30,9 @@ namespace TextFit {
 // How far a text may adapt and still read well.
 constexpr int NarrowestStretch = 90;
 constexpr int SmallestSharePercent = 85;
+// How much narrower a memo may be made, beyond what fitting needs, to pull a line a few
+// percent too long back onto the rows it was laid out on.
+constexpr int ShortRowStretch = 5;
 // At another scale, how much narrower than its design choice a text may be made to absorb
 // rounding.
 constexpr int ScaleSlackStretch = 6;
