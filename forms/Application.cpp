@@ -397,8 +397,10 @@ namespace {
 // first, so that no handler ever meets a page that is not there.
 class TStartUp : public QObject {
 public:
+    // The application owns it: a program that ends after its first frame frees it too.
     explicit TStartUp(TApplication* app)
-        : app_(app)
+        : QObject(qApp)
+        , app_(app)
         , quit_(qEnvironmentVariableIntValue("VELUNDRA_QUIT_AFTER_FIRST_FRAME") == 1)
     {
         app_->MainForm()->installEventFilter(this);

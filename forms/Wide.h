@@ -18,10 +18,15 @@ public:
     }
     constexpr std::uint64_t high() const { return hi_; }
     constexpr std::uint64_t low() const { return lo_; }
-    // The nearest extended value, for the floating estimates that exact tests then settle.
+    // The nearest extended or double value, for the floating estimates that exact tests then
+    // settle.
     constexpr explicit operator long double() const
     {
         return static_cast<long double>(hi_) * 18446744073709551616.0L + static_cast<long double>(lo_);
+    }
+    constexpr explicit operator double() const
+    {
+        return static_cast<double>(hi_) * 18446744073709551616.0 + static_cast<double>(lo_);
     }
 
     friend constexpr TWideUnsigned operator*(TWideUnsigned a, TWideUnsigned b)

@@ -3,6 +3,7 @@
 
 #include "forms/Canvas.h"
 #include "forms/RunTime.h"
+#include "tests/support/CourseSupport.h"
 
 #include <QtTest>
 
@@ -78,6 +79,8 @@ class TestCanvas : public QObject {
     Q_OBJECT
 
 private slots:
+    void coloursAreNamedRedGreenBlue_data();
+    void coloursAreNamedRedGreenBlue();
     void lineTo_data();
     void lineTo();
     void translationInvariance_data();
@@ -852,6 +855,24 @@ void TestCanvas::drawImageBlends()
     QVERIFY2(redOf(half) >= 126 && redOf(half) <= 129 && greenOf(half) == redOf(half), qPrintable(colourName(half)));
     QCOMPARE(canvas.Pixel(12, 10), clWhite);
     QCOMPARE(canvas.Pixel(13, 10), clWhite);
+}
+
+// The suites' failure messages name colours as #rrggbb, whatever order the value keeps them in.
+void TestCanvas::coloursAreNamedRedGreenBlue_data()
+{
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("red") << clRed << "#ff0000";
+    QTest::addRow("lime") << clLime << "#00ff00";
+    QTest::addRow("blue") << clBlue << "#0000ff";
+    QTest::addRow("each part its own") << Rgb(1, 2, 3) << "#010203";
+}
+
+void TestCanvas::coloursAreNamedRedGreenBlue()
+{
+    QFETCH(TColor, colour);
+    QFETCH(QString, name);
+    QCOMPARE(ColourName(colour), name);
 }
 
 QTEST_MAIN(TestCanvas)

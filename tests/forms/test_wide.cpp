@@ -62,6 +62,27 @@ private slots:
         }
 #endif
     }
+
+    // The floating estimates start from the nearest value, whatever the halves hold.
+    void floatingValues_data()
+    {
+        QTest::addColumn<quint64>("high");
+        QTest::addColumn<quint64>("low");
+        QTest::addColumn<double>("value");
+        QTest::addRow("zero") << quint64(0) << quint64(0) << 0.0;
+        QTest::addRow("low half only") << quint64(0) << quint64(123456789) << 123456789.0;
+        QTest::addRow("one past the low half") << quint64(1) << quint64(0) << 18446744073709551616.0;
+        QTest::addRow("both halves") << quint64(3) << quint64(1) << 3 * 18446744073709551616.0 + 1;
+    }
+
+    void floatingValues()
+    {
+        QFETCH(quint64, high);
+        QFETCH(quint64, low);
+        QFETCH(double, value);
+        QCOMPARE(static_cast<double>(TWideUnsigned(high, low)), value);
+        QCOMPARE(static_cast<long double>(TWideUnsigned(high, low)), static_cast<long double>(value));
+    }
 };
 
 QTEST_MAIN(TestWide)

@@ -144,7 +144,8 @@ bool FireUntilStopped(TTimer* timer, int atMost)
     return !timer->Enabled();
 }
 
-QString ColourName(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
+// A colour value holds blue in its high byte: it is read through its parts, not printed as is.
+QString ColourName(TColor c) { return toQColor(c).name(); }
 
 QPointF Centroid(const TCanvas& canvas, const QRect& area, TColor colour)
 {
