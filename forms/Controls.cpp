@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Announcer.h"
 #include "Form.h"
 #include "Application.h"
 
@@ -225,6 +226,9 @@ void TControl::changeVisible(bool on, const std::function<void(bool)>& base)
     base(on);
     if (paintsOnCanvas() && was != on)
         form_->invalidate(bounds_);
+    // A control revealed on a shown page is told to a screen reader, if one listens.
+    if (on && !was)
+        Announcer::controlRevealed(this);
 }
 
 void TControl::SetEnabled(bool on)
@@ -688,6 +692,10 @@ void TMemo::setLine(int i, const QString& text)
         lines_.append(clean);
     else
         lines_[i] = clean;
+    // A line written on a shown page is news to a pupil who listens (an answer's feedback),
+    // told before the focus moves on.
+    if (!clean.trimmed().isEmpty())
+        Announcer::lineWritten(this, clean);
     // The whole text is fitted again: a longer line may need the memo condensed, a shorter one
     // lets it widen again.
     const TTextFit before = fit_;

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "Announcer.h"
 #include "Application.h"
 #include "Looks.h"
 
@@ -106,6 +107,9 @@ void TForm::Show()
 {
     if (visible_)
         return;
+    // A screen reader hears the page, as it stands once its show handler has run, before the
+    // control its focus lands on.
+    const Announcer::PageOpening opening(this);
     visible_ = true;
     if (scalePending_)
         applyScale(scale_);
@@ -709,6 +713,7 @@ void TForm::keyPressEvent(QKeyEvent* e)
         if (!pointerShown_) {
             pointerShown_ = true;
             update(pointerScreenRect());
+            Announcer::pointerMoved(this, pointer_);
         } else if (!e->isAutoRepeat()) {
             pressAtPointer();
         }
@@ -722,6 +727,7 @@ void TForm::keyPressEvent(QKeyEvent* e)
     pointer_ = QPoint(std::clamp(pointer_.x() + move.x(), 0, PageWidth - 1), std::clamp(pointer_.y() + move.y(), 0, PageHeight - 1));
     pointerShown_ = true;
     update(pointerScreenRect());
+    Announcer::pointerMoved(this, pointer_);
     e->accept();
 }
 

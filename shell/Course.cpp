@@ -1,5 +1,6 @@
 #include "shell/Course.h"
 
+#include "forms/Announcer.h"
 #include "forms/Application.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
@@ -109,6 +110,8 @@ TMemo* InfoMemo(TForm* page, const QRect& r, bool readOnly, TInfoVariant variant
     f.color = clMaroon;
     m->setFont(f);
     m->setReadOnly(readOnly);
+    // The pupil who listens hears it the first time the module opens, not at every return.
+    Announcer::readOnce(m);
     return m;
 }
 
