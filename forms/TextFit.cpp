@@ -105,12 +105,12 @@ QRectF lineBox(const QFont& font, const QString& text)
     return QRectF(QPointF(left, ink.top()), QPointF(right, ink.bottom()));
 }
 
-bool fitsArea(const QFont& font, const QString& text, const QRectF& area, Qt::Alignment alignment)
+QList<QRectF> inkOf(const QFont& font, const QString& text, const QRectF& area, Qt::Alignment alignment)
 {
     const QFontMetricsF fm(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     // As QPainter::drawText stacks the lines of a text: each the font's height, with its
-    // leading between them.
+    // leading between them, aligned as a block.
     const qreal pitch = fm.height() + fm.leading();
     const qreal total = lines.size() * fm.height() + (lines.size() - 1) * fm.leading();
     qreal top = area.top();
@@ -118,16 +118,34 @@ bool fitsArea(const QFont& font, const QString& text, const QRectF& area, Qt::Al
         top += (area.height() - total) / 2;
     else if (alignment & Qt::AlignBottom)
         top += area.height() - total;
+    QList<QRectF> ink;
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).isEmpty())
+        if (lines.at(i).trimmed().isEmpty()) {
+            ink.append(QRectF());
             continue;
+        }
         const QRectF box = lineBox(font, lines.at(i));
-        const qreal baseline = top + i * pitch + fm.ascent();
-        if (box.width() > area.width())
+        qreal left = area.left();
+        const qreal advance = fm.horizontalAdvance(lines.at(i));
+        if (alignment & Qt::AlignHCenter)
+            left += (area.width() - advance) / 2;
+        else if (alignment & Qt::AlignRight)
+            left += area.width() - advance;
+        ink.append(box.translated(left, top + i * pitch + fm.ascent()));
+    }
+    return ink;
+}
+
+bool fitsArea(const QFont& font, const QString& text, const QRectF& area, Qt::Alignment alignment)
+{
+    for (const QRectF& ink : inkOf(font, text, area, alignment)) {
+        if (ink.isEmpty())
+            continue;
+        if (ink.width() > area.width())
             return false;
         // The ink's box is rounded out to whole pixels: half a pixel past the area is not ink.
         constexpr qreal rounding = 0.5;
-        if (baseline + box.top() < area.top() - rounding || baseline + box.bottom() > area.bottom() + rounding)
+        if (ink.top() < area.top() - rounding || ink.bottom() > area.bottom() + rounding)
             return false;
     }
     return true;

@@ -57,6 +57,9 @@ QFont sized(QFont font, int pixelSize, int stretch);
 // advance and its ink, whichever reaches further, across; its ink and the font's ascent and
 // descent, down.
 QRectF lineBox(const QFont& font, const QString& text);
+// Where the lines of a text (split at '\n') drawn in an area with an alignment put their ink,
+// as QPainter::drawText and the style lay them out; an empty rectangle for a blank line.
+QList<QRectF> inkOf(const QFont& font, const QString& text, const QRectF& area, Qt::Alignment alignment);
 // Whether the lines of a text (split at '\n') fit an area when drawn in it with an alignment,
 // as QPainter::drawText and the style lay them out: each no wider than the area, their ink
 // within its top and bottom.

@@ -58,47 +58,13 @@ QString coveredBy(TForm* page, TControl* c, const QRectF& onPage)
     return QString();
 }
 
-// The ink of each line of a text drawn in an area, in the area's coordinates, as drawText lays
-// it out; an empty rectangle for a blank line.
-QList<QRectF> inkOf(const QFont& font, const QString& text, const QRectF& area, Qt::Alignment alignment)
-{
-    const QFontMetricsF fm(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    const qreal pitch = fm.height() + fm.leading();
-    const qreal total = lines.size() * fm.height() + (lines.size() - 1) * fm.leading();
-    qreal top = area.top();
-    if (alignment & Qt::AlignVCenter)
-        top += (area.height() - total) / 2;
-    else if (alignment & Qt::AlignBottom)
-        top += area.height() - total;
-    QList<QRectF> ink;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        if (line.trimmed().isEmpty()) {
-            ink.append(QRectF());
-            continue;
-        }
-        const qreal advance = fm.horizontalAdvance(line);
-        qreal left = area.left();
-        if (alignment & Qt::AlignHCenter)
-            left += (area.width() - advance) / 2;
-        else if (alignment & Qt::AlignRight)
-            left += area.width() - advance;
-        const QRectF tight = fm.tightBoundingRect(line);
-        const qreal baseline = top + i * pitch + fm.ascent();
-        ink.append(QRectF(QPointF(left + std::min<qreal>(0, tight.left()), baseline + tight.top()),
-            QPointF(left + std::max(advance, tight.right()), baseline + tight.bottom())));
-    }
-    return ink;
-}
-
 // A text drawn in an area of a widget: each line within the area (and the widget), and under
 // no control above it.
 void checkDrawnText(QStringList& out, TForm* page, TControl* c, QWidget* w, const QString& text, const QRectF& area,
     Qt::Alignment alignment, const QFont& font)
 {
     const QRectF inside = area & QRectF(w->rect());
-    for (const QRectF& ink : inkOf(font, text, area, alignment)) {
+    for (const QRectF& ink : TextFit::inkOf(font, text, area, alignment)) {
         if (ink.isEmpty())
             continue;
         if (ink.left() < inside.left() - Tolerance || ink.right() > inside.right() + Tolerance)
