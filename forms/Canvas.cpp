@@ -266,10 +266,10 @@ Box normalised(int x1, int y1, int x2, int y2)
 }
 
 // A page's pixels, made when the page is shown. Fresh memory comes from the system one page
-// of 4 KB at a time, at its first write: the 1.77 MB of a page cost over 400 such faults (about
-// 1.5 ms on the machine this was measured on, at start-up and at each page turned). On Linux
-// they are asked for as one 2 MB huge page, which the system gives at the first write at once
-// (0.14 ms there); where it gives none, small pages serve as before.
+// of 4 KB at a time, at its first write: a page's pixels cost over 400 such faults, at start-up
+// and at each page turned. On Linux they are asked for as one 2 MB huge page, which the system
+// gives at the first write at once; where it gives none, small pages serve as before. (The
+// benchmark's start-up and page figures show what this is worth on a machine.)
 QImage newPagePixels(int width, int height)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)

@@ -1310,9 +1310,8 @@ TImage::TImage(TForm* form, const QRect& bounds, const QString& svgResource)
     setAttribute(Qt::WA_NoSystemBackground);
     attach();
     // The first page is built and shown before anything reaches the screen, and most of that
-    // time goes to its fonts: its pictures are drawn meanwhile, at the page's size and at the
-    // screen's, on helper threads (the menu's picture, at the page's size alone, is 4 M of the
-    // 80 M instructions of the start-up).
+    // time goes to its fonts: its pictures, a large part of the rest, are drawn meanwhile, at
+    // the page's size and at the screen's, on helper threads.
     if (Application && Application->buildingFirstPage()) {
         const auto drawAhead = [this](QSize size) {
             if (!size.isEmpty())
