@@ -48,8 +48,36 @@ public:
         return s;
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return wholeText();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (!isReadOnly())
+            replaceText(text);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = wholeText();
+        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
+        const qsizetype end = std::clamp<qsizetype>(endOffset, start, all.size());
+        return all.mid(start, end - start);
+    }
+
 protected:
     virtual bool isReadOnly() const = 0;
+    // The text as assistive technology reads it, offsets included, and its replacement.
+    virtual QString wholeText() const = 0;
+    virtual void replaceText(const QString& text) = 0;
 
 private:
     bool multiLine_;
@@ -67,32 +95,7 @@ public:
     {
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return plainText();
-        return QAccessibleWidget::text(t);
-    }
-
-    void setText(QAccessible::Text t, const QString& text) override
-    {
-        if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, text);
-            return;
-        }
-        if (!edit()->isReadOnly())
-            edit()->setPlainText(text);
-    }
-
     // -- Text -----------------------------------------------------------------------------
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = plainText();
-        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
-        const qsizetype end = std::clamp<qsizetype>(endOffset, start, all.size());
-        return all.mid(start, end - start);
-    }
 
     int characterCount() const override { return edit()->document()->characterCount() - 1; }
 
@@ -270,6 +273,8 @@ private:
 
     TMemo* edit() const { return static_cast<TMemo*>(widget()); }
     bool isReadOnly() const override { return edit()->isReadOnly(); }
+    QString wholeText() const override { return plainText(); }
+    void replaceText(const QString& text) override { edit()->setPlainText(text); }
     QString plainText() const { return edit()->document()->toPlainText(); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
@@ -301,32 +306,7 @@ public:
         return s;
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return edit()->displayText();
-        return QAccessibleWidget::text(t);
-    }
-
-    void setText(QAccessible::Text t, const QString& text) override
-    {
-        if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, text);
-            return;
-        }
-        if (!edit()->isReadOnly())
-            edit()->setText(text);
-    }
-
     // -- Text -----------------------------------------------------------------------------
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = edit()->displayText();
-        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
-        const qsizetype end = std::clamp<qsizetype>(endOffset, start, all.size());
-        return all.mid(start, end - start);
-    }
 
     int characterCount() const override { return int(edit()->displayText().size()); }
     int cursorPosition() const override { return edit()->cursorPosition(); }
@@ -463,6 +443,8 @@ private:
 
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
     bool isReadOnly() const override { return edit()->isReadOnly(); }
+    QString wholeText() const override { return edit()->displayText(); }
+    void replaceText(const QString& text) override { edit()->setText(text); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 

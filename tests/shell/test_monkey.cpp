@@ -20,12 +20,7 @@ class TestMonkey : public QObject {
 private slots:
     void initTestCase()
     {
-        // The offscreen platform cannot raise windows; saying so at every help opening would
-        // bury what matters in the log.
-        static QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-            if (!msg.startsWith(QLatin1String("This plugin does not support")))
-                previous(type, context, msg);
-        });
+        QuietOffscreenRaise();
         app = StartCourse();
     }
 

@@ -80,10 +80,7 @@ class TestTextFit : public QObject {
 private slots:
     void initTestCase()
     {
-        static QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-            if (!msg.startsWith(QLatin1String("This plugin does not support")))
-                previous(type, context, msg);
-        });
+        QuietOffscreenRaise();
         app = StartCourse();
         TPageWindow::course()->showNormal();
     }

@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+void QuietOffscreenRaise()
+{
+    static QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+        if (!msg.startsWith(QLatin1String("This plugin does not support")))
+            previous(type, context, msg);
+    });
+}
+
 std::unique_ptr<TApplication> StartCourse()
 {
     auto app = std::make_unique<TApplication>();

@@ -13,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+// The offscreen platform cannot raise windows: saying so at every help opening would bury
+// what matters in a long run's log.
+void QuietOffscreenRaise();
+
 // Builds the 41 pages and shows the menu, offscreen, without entering the event loop.
 std::unique_ptr<TApplication> StartCourse();
 
