@@ -34,12 +34,13 @@ public:
 
     void Initialize();
 
-    template <class T>
-    void CreateForm(T*& global)
+    // Builds a page of class T into its global, T(args...), now or with the deferred pages.
+    template <class T, class... Args>
+    void CreateForm(T*& global, const Args&... args)
     {
-        auto create = [this, &global] {
+        auto create = [this, &global, args...] {
             buildingFirstPage_ = forms_.empty();
-            global = new T();
+            global = new T(args...);
             buildingFirstPage_ = false;
             adopt(global, [&global] { global = nullptr; });
         };

@@ -2,8 +2,6 @@
 #include "jour/UnitJour1.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "jour/UnitJour2.h"
 
 TFormJour1* FormJour1 = nullptr;
 
@@ -44,7 +42,7 @@ constexpr TVariante Variantes[3] = {
     { "14 juillet", "8 heures 14 minutes", "c'est l'hiver." },
 };
 
-const TVariante& Variante() { return Variantes[Tirage >= 0 && Tirage < 3 ? Tirage : 0]; }
+const TVariante& Variante(int tirage) { return Variantes[tirage >= 0 && tirage < 3 ? tirage : 0]; }
 
 const QString MoscouFaux = QStringLiteral("première réponse fausse : Moscou est aussi dans l'hémisphère nord");
 const QString SidneyFaux = QStringLiteral("deuxième réponse fausse : Sydney est dans l'hémisphère sud");
@@ -55,8 +53,8 @@ bool SidneyJuste = false;
 
 } // namespace
 
-TFormJour1::TFormJour1()
-    : TModulePage({ .caption = QStringLiteral("Jour_1"), .counter = QStringLiteral("1/11"), .next = PageRef<FormJour2> })
+TFormJour1::TFormJour1(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo2 = InfoMemo(this, { 16, 8, 777, 97 }, true, ivModule);
     Memo1 = lessonMemo({ 8, 112, 785, 105 }, Memo1Lines);
@@ -131,7 +129,7 @@ void TFormJour1::Suite()
     QString verdict;
     if (MoscouJuste && SidneyJuste) {
         verdict = QStringLiteral("C'est exact.");
-        Reponses[0] = true;
+        Reponses[rMoscouSidney] = true;
     } else if (SidneyJuste) {
         verdict = MoscouFaux + OnYReviendra;
     } else if (MoscouJuste) {
@@ -141,8 +139,8 @@ void TFormJour1::Suite()
     }
     Memo3->setLine(0, verdict);
     Memo4->setLine(0,
-        QStringLiteral("A Paris le ") + QString::fromUtf8(Variante().date) + QStringLiteral(" la nuit dure ")
-            + QString::fromUtf8(Variante().nuit));
+        QStringLiteral("A Paris le ") + QString::fromUtf8(Variante(Tirage).date) + QStringLiteral(" la nuit dure ")
+            + QString::fromUtf8(Variante(Tirage).nuit));
     Reveal({ Memo3, Memo4, RadioGroup3 });
     RadioGroup3->SetFocus();
 }
@@ -151,7 +149,7 @@ void TFormJour1::RadioGroup3Click()
 {
     if (RadioGroup3->itemIndex() == 0) {
         Label4->setCaption(QStringLiteral("C'est vrai."));
-        Reponses[1] = true;
+        Reponses[rVienneMontreal] = true;
     } else {
         Label4->setCaption(QStringLiteral("NON, ta réponse est fausse. On y reviendra."));
     }
@@ -165,11 +163,11 @@ void TFormJour1::RadioGroup4Click()
 {
     if (RadioGroup4->itemIndex() == 1) {
         Memo6->setLine(0, QStringLiteral("Bien sûr."));
-        Reponses[2] = true;
+        Reponses[rOranAccra] = true;
     } else {
         Memo6->setLine(0,
             QStringLiteral("NON, ta réponse est fausse. Par exemple dans l'hémisphère Sud, à la même longitude que celle de Paris, ")
-                + QString::fromUtf8(Variante().saisonSud) + QStringLiteral(" On y reviendra."));
+                + QString::fromUtf8(Variante(Tirage).saisonSud) + QStringLiteral(" On y reviendra."));
     }
     Reveal({ Memo6 });
     ButtonSuite->SetEnabled(true);

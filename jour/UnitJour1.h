@@ -6,7 +6,7 @@
 
 class TFormJour1 : public TModulePage {
 public:
-    TFormJour1();
+    explicit TFormJour1(const TPagePlace& place);
 
     TMemo* Memo2;
     TMemo* Memo1;

@@ -3,8 +3,6 @@
 
 #include "forms/RunTime.h"
 #include "jour/Sphere.h"
-#include "jour/UnitJour11.h"
-#include "jour/UnitJour9.h"
 
 TFormJour10* FormJour10 = nullptr;
 
@@ -45,8 +43,8 @@ const QStringList Memo4Lines {
 
 } // namespace
 
-TFormJour10::TFormJour10()
-    : TModulePage({ .caption = QStringLiteral("Jour_10"), .counter = QStringLiteral("10/11"), .previous = PageRef<FormJour9>, .next = PageRef<FormJour11> })
+TFormJour10::TFormJour10(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));

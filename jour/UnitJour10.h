@@ -6,7 +6,7 @@
 
 class TFormJour10 : public TModulePage {
 public:
-    TFormJour10();
+    explicit TFormJour10(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

@@ -2,7 +2,6 @@
 #include "jour/UnitJour11.h"
 
 #include "forms/RunTime.h"
-#include "jour/UnitJour10.h"
 
 #include <QPoint>
 
@@ -94,8 +93,8 @@ QPoint PlaceTerre(int k)
 
 } // namespace
 
-TFormJour11::TFormJour11()
-    : TModulePage({ .caption = QStringLiteral("Jour_11"), .counter = QStringLiteral("11/11"), .previous = PageRef<FormJour10> })
+TFormJour11::TFormJour11(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 297 });
     Memo1 = lessonMemo({ 376, 0, 417, 273 }, Memo1Lines);

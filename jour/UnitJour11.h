@@ -7,7 +7,7 @@
 
 class TFormJour11 : public TModulePage {
 public:
-    TFormJour11();
+    explicit TFormJour11(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

@@ -2,9 +2,6 @@
 #include "jour/UnitJour2.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "jour/UnitJour1.h"
-#include "jour/UnitJour3.h"
 
 TFormJour2* FormJour2 = nullptr;
 
@@ -58,7 +55,7 @@ struct TVariante {
 constexpr TVariante VarianteA { "23 décembre", "21juin", "sud", "nord" };
 constexpr TVariante VarianteB { "21juin", "23 décembre", "nord", "sud" };
 
-const TVariante& Variante() { return Tirage == 2 ? VarianteB : VarianteA; }
+const TVariante& Variante(int tirage) { return tirage == 2 ? VarianteB : VarianteA; }
 
 // The numbers of the exact affirmations left unticked, as in "2 et 4.".
 QString Oubliees(const TCheckBox* const (&exactes)[3])
@@ -75,8 +72,8 @@ bool SecondeDefinition = false;
 
 } // namespace
 
-TFormJour2::TFormJour2()
-    : TModulePage({ .caption = QStringLiteral("Jour_2"), .counter = QStringLiteral("2/11"), .previous = PageRef<FormJour1>, .next = PageRef<FormJour3> })
+TFormJour2::TFormJour2(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 16, 0, 505, 121 }, Memo1Lines);
     CheckBox1 = checkBox({ 560, 10, 40, 20 }, QStringLiteral("1"));
@@ -107,7 +104,7 @@ TFormJour2::TFormJour2()
 void TFormJour2::FormShow()
 {
     ButtonSuite->SetEnabled(false);
-    const TVariante& v = Variante();
+    const TVariante& v = Variante(Tirage);
     const QString d1 = QString::fromUtf8(v.D1);
     const QString d2 = QString::fromUtf8(v.D2);
     const QString p1 = QString::fromUtf8(v.P1);
@@ -137,10 +134,10 @@ void TFormJour2::BitBtn1Click()
 {
     // Affirmation 1 is the false one: it is right to leave it unticked.
     const bool premiere = !CheckBox1->checked();
-    Reponses[3] = premiere;
-    Reponses[4] = CheckBox2->checked();
-    Reponses[5] = CheckBox3->checked();
-    Reponses[6] = CheckBox4->checked();
+    Reponses[rAffirmation1] = premiere;
+    Reponses[rAffirmation2] = CheckBox2->checked();
+    Reponses[rAffirmation3] = CheckBox3->checked();
+    Reponses[rAffirmation4] = CheckBox4->checked();
     const TCheckBox* const exactes[3] = { CheckBox2, CheckBox3, CheckBox4 };
     int oubliees = 0;
     for (const TCheckBox* c : exactes)
@@ -180,7 +177,7 @@ void TFormJour2::RadioGroup1Click()
         SecondeDefinition = true;
         if (RadioGroup1->itemIndex() == Tropique) {
             Memo3->setLine(Memo3Reponse, QStringLiteral("OUI"));
-            Reponses[7] = true;
+            Reponses[rTropique] = true;
         } else {
             Memo3->setLine(Memo3Reponse, QStringLiteral("NON, c'est d'un tropique qu'il s'agit."));
         }
@@ -191,7 +188,7 @@ void TFormJour2::RadioGroup1Click()
     }
     if (RadioGroup1->itemIndex() == CerclePolaire) {
         Memo4->setLine(Memo4Reponse, QStringLiteral("C'est juste"));
-        Reponses[8] = true;
+        Reponses[rCerclePolaire] = true;
     } else {
         Memo4->setLine(Memo4Reponse, QStringLiteral("NON, c'est d'un cercle polaire qu'il s'agit."));
     }

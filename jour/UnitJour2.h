@@ -6,7 +6,7 @@
 
 class TFormJour2 : public TModulePage {
 public:
-    TFormJour2();
+    explicit TFormJour2(const TPagePlace& place);
 
     TMemo* Memo1;
     TCheckBox* CheckBox1;

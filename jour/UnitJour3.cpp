@@ -3,9 +3,6 @@
 #include "jour/UnitJour3.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "jour/UnitJour2.h"
-#include "jour/UnitJour4.h"
 
 #include <algorithm>
 
@@ -58,8 +55,8 @@ const QString Avertissement
 
 } // namespace
 
-TFormJour3::TFormJour3()
-    : TModulePage({ .caption = QStringLiteral("Jour_3"), .counter = QStringLiteral("3/11"), .previous = PageRef<FormJour2>, .next = PageRef<FormJour4> })
+TFormJour3::TFormJour3(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 8, 0, 785, 81 }, Memo1Lines);
     Edit1 = edit({ 8, 88, 785, 33 }, on(&TFormJour3::Edit1KeyDown));
@@ -139,7 +136,7 @@ void TFormJour3::Edit1KeyDown(int key)
             ordre = ordre && p[(f + k) % 4] > p[(f + k - 1) % 4];
         if (ordre) {
             verdict = QStringLiteral("C'est juste, évidemment.");
-            Reponses[9] = true;
+            Reponses[rSaisons] = true;
         } else {
             verdict = QStringLiteral("Les noms sont corrects mais l'ordre ne l'est pas : ") + chaine(f);
         }
@@ -186,7 +183,7 @@ void TFormJour3::Edit2KeyDown(int key)
     if ((Has(s, QStringLiteral("HAUT")) && Has(s, QStringLiteral("PLUS")))
         || (Has(s, QStringLiteral("MOINS")) && HasAny(s, { "BAS", "OBLI", "INCLI" }))) {
         Label2->setCaption(QStringLiteral("Bien, effectivement :"));
-        Reponses[9] = true;
+        Reponses[rSaisons] = true;
         fin();
         return;
     }

@@ -6,7 +6,7 @@
 
 class TFormJour3 : public TModulePage {
 public:
-    TFormJour3();
+    explicit TFormJour3(const TPagePlace& place);
 
     TMemo* Memo1;
     TEdit* Edit1;

@@ -3,10 +3,7 @@
 #include "jour/UnitJour4.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
 #include "jour/Sphere.h"
-#include "jour/UnitJour3.h"
-#include "jour/UnitJour5.h"
 
 TFormJour4* FormJour4 = nullptr;
 
@@ -52,8 +49,8 @@ const QStringList OuiNon { QStringLiteral("oui"), QStringLiteral("non") };
 
 } // namespace
 
-TFormJour4::TFormJour4()
-    : TModulePage({ .caption = QStringLiteral("Jour_4"), .counter = QStringLiteral("4/11"), .previous = PageRef<FormJour3>, .next = PageRef<FormJour5> })
+TFormJour4::TFormJour4(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label9 = label({ 384, 0, 0, 0 }, QStringLiteral("Clique sur Début"));

@@ -7,7 +7,7 @@
 
 class TFormJour4 : public TModulePage {
 public:
-    TFormJour4();
+    explicit TFormJour4(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label9;

@@ -4,8 +4,6 @@
 
 #include "shell/Course.h"
 #include "jour/Sphere.h"
-#include "jour/UnitJour4.h"
-#include "jour/UnitJour6.h"
 
 TFormJour5* FormJour5 = nullptr;
 
@@ -59,8 +57,8 @@ bool Dans(int X, int Y, int x1, int x2, int y1, int y2) { return X >= x1 && X <=
 
 } // namespace
 
-TFormJour5::TFormJour5()
-    : TModulePage({ .caption = QStringLiteral("Jour_5"), .counter = QStringLiteral("5/11"), .previous = PageRef<FormJour4>, .next = PageRef<FormJour6> })
+TFormJour5::TFormJour5(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));

@@ -7,7 +7,7 @@
 
 class TFormJour5 : public TModulePage {
 public:
-    TFormJour5();
+    explicit TFormJour5(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

@@ -3,10 +3,7 @@
 #include "jour/UnitJour6.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
 #include "jour/Sphere.h"
-#include "jour/UnitJour5.h"
-#include "jour/UnitJour7.h"
 
 TFormJour6* FormJour6 = nullptr;
 
@@ -60,8 +57,8 @@ const QStringList Memo5Lines {
 
 } // namespace
 
-TFormJour6::TFormJour6()
-    : TModulePage({ .caption = QStringLiteral("Jour_6"), .counter = QStringLiteral("6/11"), .previous = PageRef<FormJour5>, .next = PageRef<FormJour7> })
+TFormJour6::TFormJour6(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));
@@ -199,7 +196,7 @@ void TFormJour6::Button3Click()
         "Le 23 décembre : le soleil au point D, sa trajectoire surtout en noir au-dessous de l'horizon, et le zénith Z "
         "de l'observateur au bout de la flèche rouge"));
     Reveal({ Memo4 });
-    Memo5->setLine(5, Reponses[1] ? QStringLiteral("Tu le savais d'ailleurs.")
+    Memo5->setLine(5, Reponses[rVienneMontreal] ? QStringLiteral("Tu le savais d'ailleurs.")
                                    : QStringLiteral("Tu as affirmé le contraire tout à l'heure."));
     Reveal({ Memo5 });
     Label2->SetEnabled(true);

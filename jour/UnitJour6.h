@@ -6,7 +6,7 @@
 
 class TFormJour6 : public TModulePage {
 public:
-    TFormJour6();
+    explicit TFormJour6(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

@@ -3,10 +3,7 @@
 #include "jour/UnitJour7.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
 #include "jour/Sphere.h"
-#include "jour/UnitJour6.h"
-#include "jour/UnitJour8.h"
 
 TFormJour7* FormJour7 = nullptr;
 
@@ -45,8 +42,8 @@ const QStringList Memo3Lines {
 
 } // namespace
 
-TFormJour7::TFormJour7()
-    : TModulePage({ .caption = QStringLiteral("Jour_7"), .counter = QStringLiteral("7/11"), .previous = PageRef<FormJour6>, .next = PageRef<FormJour8> })
+TFormJour7::TFormJour7(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));
@@ -96,7 +93,7 @@ void TFormJour7::FormPaint()
     // The zenith, next to its label.
     Canvas.Brush.setColor(clBlack);
     Canvas.Ellipse(293, 293, 299, 299);
-    if (!Reponses[0] || !Reponses[2])
+    if (!Reponses[rMoscouSidney] || !Reponses[rOranAccra])
         Memo1->setLine(7, QStringLiteral(" Tu n'en étais pas sûr tout à l'heure."));
 }
 
@@ -117,7 +114,7 @@ void TFormJour7::Button1Click()
     Sphere::Soleil(Canvas, 52, 249);
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
-    Memo2->setLine(6, Reponses[4] && Reponses[5] && Reponses[6]
+    Memo2->setLine(6, Reponses[rAffirmation2] && Reponses[rAffirmation3] && Reponses[rAffirmation4]
             ? QStringLiteral("(Ce sont des résultats que tu connaissais déjà)")
             : QStringLiteral("(Tu t'es trompé tout à l'heure à ce propos.)"));
     PaintBox1->setAccessibleDescription(QStringLiteral(
@@ -148,7 +145,7 @@ void TFormJour7::Button2Click()
     // As after the pole, the labels are not left greyed at the end of the page.
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
-    if (!Reponses[6])
+    if (!Reponses[rAffirmation4])
         Memo3->setLine(2, QStringLiteral("(Tu as dit tout à l'heure qu'à Quito le ")
                 + (Tirage == 2 ? QStringLiteral("23 décembre") : QStringLiteral("21 juin"))
                 + QStringLiteral(" le jour ne durait pas 12 heures !)"));

@@ -6,7 +6,7 @@
 
 class TFormJour7 : public TModulePage {
 public:
-    TFormJour7();
+    explicit TFormJour7(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

@@ -2,9 +2,6 @@
 #include "jour/UnitJour8.h"
 
 #include "jour/Sphere.h"
-#include "jour/UnitJour7.h"
-#include "jour/UnitJour9.h"
-#include "shell/UnitMenu.h"
 
 TFormJour8* FormJour8 = nullptr;
 
@@ -48,8 +45,8 @@ const QStringList Memo3Lines {
 
 } // namespace
 
-TFormJour8::TFormJour8()
-    : TModulePage({ .caption = QStringLiteral("Jour_8"), .counter = QStringLiteral("8/11"), .previous = PageRef<FormJour7>, .next = PageRef<FormJour9> })
+TFormJour8::TFormJour8(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));
@@ -82,7 +79,7 @@ void TFormJour8::FormShow()
     Conceal({ RadioGroup1 });
     RadioGroup1->setItemIndex(-1);
     Conceal({ Label4 });
-    Memo1->setLine(0, Reponses[7]
+    Memo1->setLine(0, Reponses[rTropique]
             ? QStringLiteral("Revenons rapidement sur la défintion d'un tropique.")
             : QStringLiteral("Tout à l'heure tu n'as pas reconnu la définition d'un tropique. Retrouvons-la."));
     Button1->SetFocus();
@@ -109,7 +106,7 @@ void TFormJour8::FormPaint()
 void TFormJour8::Button1Click()
 {
     Button1->SetEnabled(false);
-    Memo2->setLine(0, Reponses[8] ? QStringLiteral("Retrouvons rapidement la définition des cercles polaires.")
+    Memo2->setLine(0, Reponses[rCerclePolaire] ? QStringLiteral("Retrouvons rapidement la définition des cercles polaires.")
                                   : QStringLiteral("Découvrons maintenant ce qu'est un cercle polaire."));
     Reveal({ Memo2, Memo3, RadioGroup1 });
     Label2->SetEnabled(false);

@@ -6,7 +6,7 @@
 
 class TFormJour8 : public TModulePage {
 public:
-    TFormJour8();
+    explicit TFormJour8(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

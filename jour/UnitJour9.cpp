@@ -3,8 +3,6 @@
 
 #include "forms/RunTime.h"
 #include "jour/Sphere.h"
-#include "jour/UnitJour10.h"
-#include "jour/UnitJour8.h"
 
 TFormJour9* FormJour9 = nullptr;
 
@@ -82,8 +80,8 @@ const QString Aide = QStringLiteral("Pour t'aider regarde l'écliptique et refai
 
 } // namespace
 
-TFormJour9::TFormJour9()
-    : TModulePage({ .caption = QStringLiteral("Jour_9"), .counter = QStringLiteral("9/11"), .previous = PageRef<FormJour8>, .next = PageRef<FormJour10> })
+TFormJour9::TFormJour9(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 380, 380 });
     Label2 = label({ 195, 17, 0, 0 }, QStringLiteral("N"));

@@ -6,7 +6,7 @@
 
 class TFormJour9 : public TModulePage {
 public:
-    TFormJour9();
+    explicit TFormJour9(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

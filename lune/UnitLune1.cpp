@@ -2,8 +2,6 @@
 #include "lune/UnitLune1.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "lune/UnitLune2.h"
 
 TFormLune1* FormLune1 = nullptr;
 
@@ -35,10 +33,8 @@ const QString Mois = QStringLiteral("la lune est à l'origine du découpage en m
 
 } // namespace
 
-TFormLune1::TFormLune1()
-    : TModulePage({ .caption = QStringLiteral("Lune_1"),
-          .counter = QStringLiteral("1/9"),
-          .next = PageRef<FormLune2> })
+TFormLune1::TFormLune1(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = InfoMemo(this, { 16, 8, 777, 97 }, true, ivModuleTwoEmptyLines);
     Memo2 = lessonMemo({ 16, 120, 777, 161 }, Memo2Lines);

@@ -5,7 +5,7 @@
 
 class TFormLune1 : public TModulePage {
 public:
-    TFormLune1();
+    explicit TFormLune1(const TPagePlace& place);
 
     TMemo* Memo1;
     TMemo* Memo2;

@@ -2,9 +2,6 @@
 #include "lune/UnitLune2.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "lune/UnitLune1.h"
-#include "lune/UnitLune3.h"
 
 TFormLune2* FormLune2 = nullptr;
 
@@ -56,11 +53,8 @@ QString BonneReponse;
 
 } // namespace
 
-TFormLune2::TFormLune2()
-    : TModulePage({ .caption = QStringLiteral("Lune_2"),
-          .counter = QStringLiteral("2/9"),
-          .previous = PageRef<FormLune1>,
-          .next = PageRef<FormLune3> })
+TFormLune2::TFormLune2(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 8, 8, 785, 50 }, Memo1Lines);
     Button1 = button({ 248, 56, 56, 25 }, QStringLiteral("Suite"), on(&TFormLune2::Button1Click));

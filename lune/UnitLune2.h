@@ -5,7 +5,7 @@
 
 class TFormLune2 : public TModulePage {
 public:
-    TFormLune2();
+    explicit TFormLune2(const TPagePlace& place);
 
     TMemo* Memo1;
     TButton* Button1;

@@ -2,9 +2,6 @@
 #include "lune/UnitLune3.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "lune/UnitLune2.h"
-#include "lune/UnitLune4.h"
 
 TFormLune3* FormLune3 = nullptr;
 
@@ -45,11 +42,8 @@ bool EclipseVue = true;
 
 } // namespace
 
-TFormLune3::TFormLune3()
-    : TModulePage({ .caption = QStringLiteral("Lune_3"),
-          .counter = QStringLiteral("3/9"),
-          .previous = PageRef<FormLune2>,
-          .next = PageRef<FormLune4> })
+TFormLune3::TFormLune3(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 16, 8, 769, 41 }, Memo1Lines);
     RadioGroup1 = radioGroup({ 16, 48, 777, 41 }, QString(),

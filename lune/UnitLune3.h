@@ -6,7 +6,7 @@
 
 class TFormLune3 : public TModulePage {
 public:
-    TFormLune3();
+    explicit TFormLune3(const TPagePlace& place);
 
     TMemo* Memo1;
     TRadioGroup* RadioGroup1;

@@ -2,9 +2,6 @@
 #include "lune/UnitLune4.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "lune/UnitLune3.h"
-#include "lune/UnitLune5.h"
 
 TFormLune4* FormLune4 = nullptr;
 
@@ -65,11 +62,8 @@ void Lune(TCanvas& c)
 
 } // namespace
 
-TFormLune4::TFormLune4()
-    : TModulePage({ .caption = QStringLiteral("Lune_4"),
-          .counter = QStringLiteral("4/9"),
-          .previous = PageRef<FormLune3>,
-          .next = PageRef<FormLune5> })
+TFormLune4::TFormLune4(const TPagePlace& place)
+    : TModulePage(place)
 {
     const QStringList ouiNon { QStringLiteral("oui"), QStringLiteral("non") };
     PaintBox1 = paintBox({ 0, 0, 150, 120 }, on(&TFormLune4::PaintBox1Paint));

@@ -6,7 +6,7 @@
 
 class TFormLune4 : public TModulePage {
 public:
-    TFormLune4();
+    explicit TFormLune4(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

@@ -2,9 +2,6 @@
 #include "lune/UnitLune5.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "lune/UnitLune4.h"
-#include "lune/UnitLune6.h"
 
 TFormLune5* FormLune5 = nullptr;
 
@@ -89,11 +86,8 @@ void Terre(TCanvas& c)
 
 } // namespace
 
-TFormLune5::TFormLune5()
-    : TModulePage({ .caption = QStringLiteral("Lune_5"),
-          .counter = QStringLiteral("5/9"),
-          .previous = PageRef<FormLune4>,
-          .next = PageRef<FormLune6> })
+TFormLune5::TFormLune5(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 320, 240 }, on(&TFormLune5::PaintBox1Paint));
     Memo1 = lessonMemo({ 325, 0, 473, 97 }, Memo1Lines);

@@ -6,7 +6,7 @@
 
 class TFormLune5 : public TModulePage {
 public:
-    TFormLune5();
+    explicit TFormLune5(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

@@ -2,9 +2,6 @@
 #include "lune/UnitLune6.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "lune/UnitLune5.h"
-#include "lune/UnitLune7.h"
 
 TFormLune6* FormLune6 = nullptr;
 
@@ -69,11 +66,8 @@ void Montagne(TCanvas& c)
 
 } // namespace
 
-TFormLune6::TFormLune6()
-    : TModulePage({ .caption = QStringLiteral("Lune_6"),
-          .counter = QStringLiteral("6/9"),
-          .previous = PageRef<FormLune5>,
-          .next = PageRef<FormLune7> })
+TFormLune6::TFormLune6(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 250, 150 }, on(&TFormLune6::PaintBox1Paint));
     Memo1 = lessonMemo({ 256, 0, 537, 57 }, Memo1Lines);

@@ -6,7 +6,7 @@
 
 class TFormLune6 : public TModulePage {
 public:
-    TFormLune6();
+    explicit TFormLune6(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

@@ -2,8 +2,6 @@
 #include "lune/UnitLune7.h"
 
 #include "shell/Course.h"
-#include "lune/UnitLune6.h"
-#include "lune/UnitLune8.h"
 
 TFormLune7* FormLune7 = nullptr;
 
@@ -40,11 +38,8 @@ const QStringList Memo3Lines {
 
 } // namespace
 
-TFormLune7::TFormLune7()
-    : TModulePage({ .caption = QStringLiteral("Lune_7"),
-          .counter = QStringLiteral("7/9"),
-          .previous = PageRef<FormLune6>,
-          .next = PageRef<FormLune8> })
+TFormLune7::TFormLune7(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 250, 100 }, on(&TFormLune7::PaintBox1Paint));
     Label2 = label({ 24, 80, 8, 19 }, QStringLiteral("1"));

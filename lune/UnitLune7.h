@@ -6,7 +6,7 @@
 
 class TFormLune7 : public TModulePage {
 public:
-    TFormLune7();
+    explicit TFormLune7(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label2;

@@ -3,8 +3,6 @@
 
 #include "shell/Course.h"
 #include "lune/Ombres.h"
-#include "lune/UnitLune7.h"
-#include "lune/UnitLune9.h"
 
 TFormLune8* FormLune8 = nullptr;
 
@@ -43,11 +41,8 @@ const QStringList Memo3Lines {
 
 } // namespace
 
-TFormLune8::TFormLune8()
-    : TModulePage({ .caption = QStringLiteral("Lune_8"),
-          .counter = QStringLiteral("8/9"),
-          .previous = PageRef<FormLune7>,
-          .next = PageRef<FormLune9> })
+TFormLune8::TFormLune8(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 350, 250 }, on(&TFormLune8::PaintBox1Paint));
     Memo1 = lessonMemo({ 352, 0, 441, 273 }, Memo1Lines);

@@ -5,7 +5,7 @@
 
 class TFormLune8 : public TModulePage {
 public:
-    TFormLune8();
+    explicit TFormLune8(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

@@ -2,7 +2,6 @@
 #include "lune/UnitLune9.h"
 
 #include "lune/Ombres.h"
-#include "lune/UnitLune8.h"
 
 TFormLune9* FormLune9 = nullptr;
 
@@ -37,8 +36,8 @@ const QStringList Memo2Lines {
 
 } // namespace
 
-TFormLune9::TFormLune9()
-    : TModulePage({ .caption = QStringLiteral("Lune_9"), .counter = QStringLiteral("9/9"), .previous = PageRef<FormLune8> })
+TFormLune9::TFormLune9(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 350, 250 }, on(&TFormLune9::PaintBox1Paint));
     Memo1 = lessonMemo({ 352, 0, 441, 249 }, Memo1Lines);

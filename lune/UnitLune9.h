@@ -5,7 +5,7 @@
 
 class TFormLune9 : public TModulePage {
 public:
-    TFormLune9();
+    explicit TFormLune9(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

@@ -4,12 +4,9 @@
 #include "planetes/UnitPlan1.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "planetes/UnitPlan2.h"
 
 TFormPlan1* FormPlan1 = nullptr;
 
-std::array<bool, 6> Citees {};
 
 namespace {
 
@@ -72,12 +69,12 @@ bool NamesVenus(const QString& t)
 
 // The reply to an answer that names no new inferior planet. Only the first superior planet it
 // names is kept for page 2, which starts from the planets the pupil already knows.
-QString NotInferior(const QString& t, const QString& noPlanet)
+QString NotInferior(const QString& t, const QString& noPlanet, std::array<bool, 6>& citees)
 {
     for (size_t i = 0; i < NomsSuperieures.size(); ++i) {
         const QString name = QString::fromLatin1(NomsSuperieures[i]);
         if (Has(t, name)) {
-            Citees[i] = true;
+            citees[i] = true;
             return QStringLiteral("Non, ") + LowerCase(name) + QStringLiteral(" n'est pas une planète inférieure.");
         }
     }
@@ -86,10 +83,8 @@ QString NotInferior(const QString& t, const QString& noPlanet)
 
 } // namespace
 
-TFormPlan1::TFormPlan1()
-    : TModulePage({ .caption = QStringLiteral("planète_1"),
-          .counter = QStringLiteral("1/9"),
-          .next = PageRef<FormPlan2> })
+TFormPlan1::TFormPlan1(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo4 = InfoMemo(this, { 16, 8, 777, 97 }, true, ivModuleTwoEmptyLines);
     Memo1 = memo({ 304, 104, 489, 97 }, Memo1Lines);
@@ -208,7 +203,7 @@ void TFormPlan1::Edit1KeyDown(int key)
         return;
     }
 
-    const QString message = NotInferior(t, QStringLiteral("Tu ne donnes pas correctement le nom  d'une planète."));
+    const QString message = NotInferior(t, QStringLiteral("Tu ne donnes pas correctement le nom  d'une planète."), Citees);
     if (!Reessai1) {
         Label2->setCaption(message + QStringLiteral(" Recommence !"));
         Edit1->setText(QString());
@@ -244,7 +239,7 @@ void TFormPlan1::Edit2KeyDown(int key)
     }
 
     const QString message
-        = NotInferior(t, QStringLiteral("Tu ne donnes pas correctement le nom  d'une autre planète."));
+        = NotInferior(t, QStringLiteral("Tu ne donnes pas correctement le nom  d'une autre planète."), Citees);
     if (!Reessai2) {
         Label2->setCaption(message + QStringLiteral(" Recommence !"));
         Edit2->setText(QString());

@@ -6,16 +6,12 @@
 
 #include <array>
 
-// The superior planets in the order the lessons list them; Citees is indexed alike.
-inline constexpr std::array<const char*, 6> NomsSuperieures { "MARS", "JUPITER", "SATURNE", "URANUS", "NEPTUNE",
-    "PLUTON" };
-// The superior planets the pupil has named so far: page 1 clears the list when shown and notes
-// the ones given by mistake for an inferior planet; page 2 starts from them.
-extern std::array<bool, 6> Citees;
-
 class TFormPlan1 : public TModulePage {
 public:
-    TFormPlan1();
+    explicit TFormPlan1(const TPagePlace& place);
+
+    // The superior planets named by mistake here, which page 2 starts from.
+    std::array<bool, 6>& Citees = state().Citees;
 
     TMemo* Memo4;
     TMemo* Memo1;

@@ -4,10 +4,7 @@
 #include "planetes/UnitPlan2.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan1.h"
-#include "planetes/UnitPlan3.h"
 
 #include <algorithm>
 
@@ -48,11 +45,6 @@ const QStringList Memo2Lines {
     QStringLiteral("\"C1 est la trajectoire de la terre\""),
 };
 
-int NbAvant = 0;
-int NbApres = 0;
-
-int CountCitees() { return int(std::count(Citees.begin(), Citees.end(), true)); }
-
 // "a", "a et b", "a, b et c", and so on for any number of names.
 QString JoinNames(const QStringList& names)
 {
@@ -65,7 +57,11 @@ QString JoinNames(const QStringList& names)
     return s;
 }
 
-QString Instruction()
+} // namespace
+
+int TFormPlan2::CountCitees() const { return int(std::count(Citees.begin(), Citees.end(), true)); }
+
+QString TFormPlan2::Instruction() const
 {
     if (Retour)
         return QStringLiteral("Cite à nouveau des planètes supérieures :");
@@ -80,7 +76,7 @@ QString Instruction()
         + QStringLiteral(". Cite d'autres planètes supérieures :");
 }
 
-QString CountFeedback()
+QString TFormPlan2::CountFeedback() const
 {
     if (NbApres == NbAvant) {
         return NbAvant == 0 ? QStringLiteral("Tu n'as cité aucune planète supérieure.")
@@ -94,7 +90,7 @@ QString CountFeedback()
 
 // The full list, the planets the pupil named in small letters and the forgotten ones in
 // capitals, so that the pupil sees at a glance what was missing.
-QString AnswerSentence()
+QString TFormPlan2::AnswerSentence() const
 {
     const int n = int(Citees.size());
     QString s = QStringLiteral("Les planètes supérieures sont ");
@@ -110,13 +106,8 @@ QString AnswerSentence()
     return s;
 }
 
-} // namespace
-
-TFormPlan2::TFormPlan2()
-    : TModulePage({ .caption = QStringLiteral("Planète_2"),
-          .counter = QStringLiteral("2/9"),
-          .previous = PageRef<FormPlan1>,
-          .next = PageRef<FormPlan3> })
+TFormPlan2::TFormPlan2(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo4 = memo({ 0, 0, 793, 81 }, Memo4Lines);
     Edit2 = edit({ 16, 88, 310, 27 }, on(&TFormPlan2::Edit2KeyDown));

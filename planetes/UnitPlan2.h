@@ -6,7 +6,7 @@
 
 class TFormPlan2 : public TModulePage {
 public:
-    TFormPlan2();
+    explicit TFormPlan2(const TPagePlace& place);
 
     TMemo* Memo4;
     TEdit* Edit2;
@@ -23,6 +23,20 @@ public:
     void Edit2KeyDown(int key);
     void Edit1KeyDown(int key);
     void PaintBox1Paint();
+
+private:
+    // The superior planets named so far, on page 1 and here.
+    std::array<bool, 6>& Citees = state().Citees;
+    // How many were named when the page opened, and once the pupil has answered.
+    int NbAvant = 0;
+    int NbApres = 0;
+
+    int CountCitees() const;
+    // The line that asks for superior planets, recalling those already named.
+    QString Instruction() const;
+    // How many the answer added, or forgot.
+    QString CountFeedback() const;
+    QString AnswerSentence() const;
 };
 
 extern TFormPlan2* FormPlan2;

@@ -5,8 +5,6 @@
 
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan2.h"
-#include "planetes/UnitPlan4.h"
 
 TFormPlan3* FormPlan3 = nullptr;
 
@@ -55,11 +53,8 @@ Extended VitesseP = 0.02705L;
 
 } // namespace
 
-TFormPlan3::TFormPlan3()
-    : TModulePage({ .caption = QStringLiteral("planète_3"),
-          .counter = QStringLiteral("3/9"),
-          .previous = PageRef<FormPlan2>,
-          .next = PageRef<FormPlan4> })
+TFormPlan3::TFormPlan3(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox2 = paintBox({ 30, 0, 220, 160 }, on(&TFormPlan3::PaintBox2Paint));
     Label6 = label({ 126, 44, 0, 0 }, QStringLiteral("C1"));

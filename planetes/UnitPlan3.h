@@ -6,7 +6,7 @@
 
 class TFormPlan3 : public TModulePage {
 public:
-    TFormPlan3();
+    explicit TFormPlan3(const TPagePlace& place);
 
     TPaintBox* PaintBox2;
     TLabel* Label6;

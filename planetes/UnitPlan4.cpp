@@ -5,8 +5,6 @@
 
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan3.h"
-#include "planetes/UnitPlan5.h"
 
 TFormPlan4* FormPlan4 = nullptr;
 
@@ -75,11 +73,8 @@ bool Repondu = false;
 
 } // namespace
 
-TFormPlan4::TFormPlan4()
-    : TModulePage({ .caption = QStringLiteral("Planète_4"),
-          .counter = QStringLiteral("4/9"),
-          .previous = PageRef<FormPlan3>,
-          .next = PageRef<FormPlan5> })
+TFormPlan4::TFormPlan4(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 321, 229 }, on(&TFormPlan4::PaintBox1Paint));
     Memo6 = lessonMemo({ 328, 0, 465, 65 }, Memo6Lines);

@@ -6,7 +6,7 @@
 
 class TFormPlan4 : public TModulePage {
 public:
-    TFormPlan4();
+    explicit TFormPlan4(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo6;

@@ -5,8 +5,6 @@
 
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan4.h"
-#include "planetes/UnitPlan6.h"
 
 TFormPlan5* FormPlan5 = nullptr;
 
@@ -35,11 +33,8 @@ Extended VitesseP = 0.02705L;
 
 } // namespace
 
-TFormPlan5::TFormPlan5()
-    : TModulePage({ .caption = QStringLiteral("planète_5"),
-          .counter = QStringLiteral("5/9"),
-          .previous = PageRef<FormPlan4>,
-          .next = PageRef<FormPlan6> })
+TFormPlan5::TFormPlan5(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 8, 8, 777, 81 }, Memo1Lines);
     PaintBox1 = paintBox({ 0, 97, 330, 330 }, on(&TFormPlan5::PaintBox1Paint));

@@ -6,7 +6,7 @@
 
 class TFormPlan5 : public TModulePage {
 public:
-    TFormPlan5();
+    explicit TFormPlan5(const TPagePlace& place);
 
     TMemo* Memo1;
     TPaintBox* PaintBox1;

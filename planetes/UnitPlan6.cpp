@@ -5,8 +5,6 @@
 
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan5.h"
-#include "planetes/UnitPlan7.h"
 
 TFormPlan6* FormPlan6 = nullptr;
 
@@ -63,11 +61,8 @@ bool PremiereQuestion = true;
 
 } // namespace
 
-TFormPlan6::TFormPlan6()
-    : TModulePage({ .caption = QStringLiteral("Planète_6"),
-          .counter = QStringLiteral("6/9"),
-          .previous = PageRef<FormPlan5>,
-          .next = PageRef<FormPlan7> })
+TFormPlan6::TFormPlan6(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 200, 200 }, on(&TFormPlan6::PaintBox1Paint));
     Label3 = label({ 208, 0, 0, 0 }, QStringLiteral("Clique sur Début."));

@@ -7,7 +7,7 @@
 
 class TFormPlan6 : public TModulePage {
 public:
-    TFormPlan6();
+    explicit TFormPlan6(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label3;

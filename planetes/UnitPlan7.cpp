@@ -5,8 +5,6 @@
 
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan6.h"
-#include "planetes/UnitPlan8.h"
 
 TFormPlan7* FormPlan7 = nullptr;
 
@@ -59,11 +57,8 @@ Extended VitesseV = 0.081L;
 
 } // namespace
 
-TFormPlan7::TFormPlan7()
-    : TModulePage({ .caption = QStringLiteral("Planète_7"),
-          .counter = QStringLiteral("7/9"),
-          .previous = PageRef<FormPlan6>,
-          .next = PageRef<FormPlan8> })
+TFormPlan7::TFormPlan7(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 200, 200 }, on(&TFormPlan7::PaintBox1Paint));
     Memo1 = lessonMemo({ 208, 0, 585, 41 }, Memo1Lines);

@@ -7,7 +7,7 @@
 
 class TFormPlan7 : public TModulePage {
 public:
-    TFormPlan7();
+    explicit TFormPlan7(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

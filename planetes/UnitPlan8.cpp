@@ -1,8 +1,6 @@
 // Planètes, page 8 of 9: the pupil reads how the ancients explained the planets' motions with the deferent and the epicycle.
 #include "planetes/UnitPlan8.h"
 
-#include "planetes/UnitPlan7.h"
-#include "planetes/UnitPlan9.h"
 
 TFormPlan8* FormPlan8 = nullptr;
 
@@ -37,11 +35,8 @@ const QStringList Memo1Lines {
 
 } // namespace
 
-TFormPlan8::TFormPlan8()
-    : TModulePage({ .caption = QStringLiteral("Planète_8"),
-          .counter = QStringLiteral("8/9"),
-          .previous = PageRef<FormPlan7>,
-          .next = PageRef<FormPlan9> })
+TFormPlan8::TFormPlan8(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 8, 0, 785, 481 }, Memo1Lines);
 }

@@ -5,7 +5,7 @@
 
 class TFormPlan8 : public TModulePage {
 public:
-    TFormPlan8();
+    explicit TFormPlan8(const TPagePlace& place);
 
     TMemo* Memo1;
 

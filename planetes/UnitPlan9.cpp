@@ -3,7 +3,6 @@
 
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
-#include "planetes/UnitPlan8.h"
 
 #include <array>
 
@@ -40,8 +39,8 @@ std::array<QPoint, FinEpicycle + 1> Trace {};
 
 } // namespace
 
-TFormPlan9::TFormPlan9()
-    : TModulePage({ .caption = QStringLiteral("Planète_9"), .counter = QStringLiteral("9/9"), .previous = PageRef<FormPlan8> })
+TFormPlan9::TFormPlan9(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 88, 0, 705, 49 }, Memo1Lines);
     Button4 = button({ 8, 16, 65, 25 }, QStringLiteral("Début"), on(&TFormPlan9::Button4Click));

@@ -7,7 +7,7 @@
 
 class TFormPlan9 : public TModulePage {
 public:
-    TFormPlan9();
+    explicit TFormPlan9(const TPagePlace& place);
 
     TMemo* Memo1;
     TButton* Button4;

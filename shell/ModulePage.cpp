@@ -1,7 +1,6 @@
 #include "shell/ModulePage.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
 
 #include <QWidget>
 
@@ -18,45 +17,38 @@ TButton* navButton(TForm* page, int x, const char* caption, THandler onClick)
 
 } // namespace
 
-TModulePage::TModulePage(const TModulePageInfo& info)
-    : TForm(info.caption)
-    , info_(info)
+TModulePage::TModulePage(const TPagePlace& place)
+    : TForm(place.caption)
+    , place_(place)
 {
-    if (info_.next)
+    const int last = place_.course->pageCount(place_.module) - 1;
+    if (place_.index < last)
         ButtonSuite = navButton(this, 64, "SUIVANT", on(&TModulePage::ButtonSuiteClick));
-    if (info_.previous) {
+    if (place_.index > 0) {
         ButtonPreced = navButton(this, 256, "PRECEDENT", on(&TModulePage::ButtonPrecedClick));
-    } else if (info_.idlePrecedent) {
+    } else if (place_.idlePrecedent) {
         ButtonPreced = navButton(this, 256, "PRECEDENT", {});
         ButtonPreced->SetVisible(false);
         ButtonPreced->SetEnabled(false);
     }
     ButtonMenu = navButton(this, 448, "MENU", on(&TModulePage::ButtonMenuClick));
     ButtonAide = navButton(this, 632, "AIDE", on(&TModulePage::ButtonAideClick));
-    counter_ = label(QRect(750, 520, 0, 0), info_.counter);
+    counter_ = label(QRect(750, 520, 0, 0), place_.counter);
     counter_->setColor(clLime);
     // The name begins with what the pupil sees, then says it in words: "2/10, fiche 2 sur 10".
-    const QStringList parts = info_.counter.split(QLatin1Char('/'));
+    const QStringList parts = place_.counter.split(QLatin1Char('/'));
     counter_->setAccessibleName(parts.size() == 2
-            ? QStringLiteral("%1, fiche %2 sur %3").arg(info_.counter, parts.at(0), parts.at(1))
-            : info_.counter);
+            ? QStringLiteral("%1, fiche %2 sur %3").arg(place_.counter, parts.at(0), parts.at(1))
+            : place_.counter);
 }
 
-void TModulePage::ButtonSuiteClick()
-{
-    if (info_.next)
-        GoForward(this, info_.next());
-}
+void TModulePage::ButtonSuiteClick() { place_.course->goForward(this, place_); }
 
-void TModulePage::ButtonPrecedClick()
-{
-    if (info_.previous)
-        GoBack(this, info_.previous());
-}
+void TModulePage::ButtonPrecedClick() { place_.course->goBack(this, place_); }
 
-void TModulePage::ButtonMenuClick() { GoToMenu(this); }
+void TModulePage::ButtonMenuClick() { place_.course->goToMenu(this); }
 
-void TModulePage::ButtonAideClick() { OpenHelp(this); }
+void TModulePage::ButtonAideClick() { place_.course->openHelp(this); }
 
 void TModulePage::Reveal(std::initializer_list<TControl*> controls)
 {
@@ -76,7 +68,7 @@ void TModulePage::Conceal(std::initializer_list<TControl*> controls)
 
 void TModulePage::beforeShow()
 {
-    if (info_.previous)
+    if (place_.index > 0)
         ButtonPreced->SetEnabled(!Retour);
     ButtonAide->SetEnabled(true);
 }

@@ -5,32 +5,16 @@
 // handlers that differ from the usual ones.
 
 #include "forms/Form.h"
+#include "shell/Course.h"
 
 #include <initializer_list>
 
-// A page global, read when a button is pressed: a page is built before the pages it leads to.
-using TPageRef = TForm* (*)();
-template <auto& Global>
-TForm* PageRef()
-{
-    return Global;
-}
-
-struct TModulePageInfo {
-    QString caption;
-    // The counter text at the lower right ("4/10").
-    QString counter;
-    // Null on a module's first page, which has no PRECEDENT.
-    TPageRef previous = nullptr;
-    // Null on a module's last page, which has no SUIVANT.
-    TPageRef next = nullptr;
-    // The first page of the Sun module keeps a PRECEDENT that never shows and does nothing.
-    bool idlePrecedent = false;
-};
-
 class TModulePage : public TForm {
+    // First among the members: the names of the shared state below are bound through it.
+    TPagePlace place_;
+
 public:
-    explicit TModulePage(const TModulePageInfo& info);
+    explicit TModulePage(const TPagePlace& place);
 
     // Null where the page has no such button.
     TButton* ButtonSuite = nullptr;
@@ -52,6 +36,12 @@ public:
     static void Reveal(std::initializer_list<TControl*> controls);
     static void Conceal(std::initializer_list<TControl*> controls);
 
+    // What the pages share, under the names the lessons give it.
+    TCourseState& state() const { return place_.course->state; }
+    bool& Retour = state().Retour;
+    int& Tirage = state().Tirage;
+    std::array<bool, NombreReponses>& Reponses = state().Reponses;
+
 protected:
     // Runs before the page's own show handler: a page reached with PRECEDENT cannot be left
     // with PRECEDENT, and AIDE is enabled again (a pupil may have left in the middle of an
@@ -64,6 +54,5 @@ protected:
     TMemo* lessonMemo(QRect r, const QStringList& lines);
 
 private:
-    TModulePageInfo info_;
     TLabel* counter_ = nullptr;
 };

@@ -3,14 +3,6 @@
 #include "forms/Dialogs.h"
 #include "forms/RunTime.h"
 #include "shell/Course.h"
-#include "jour/UnitJour1.h"
-#include "lune/UnitLune1.h"
-#include "planetes/UnitPlan1.h"
-#include "soleil/UnitSol1.h"
-
-bool Retour = false;
-std::array<bool, 10> Reponses {};
-int Tirage = 0;
 
 TFormMenu* FormMenu = nullptr;
 
@@ -33,8 +25,9 @@ const QStringList MenuText {
 
 } // namespace
 
-TFormMenu::TFormMenu()
+TFormMenu::TFormMenu(TCourse* course)
     : TForm(QStringLiteral("Menu "))
+    , course_(course)
 {
     Label1 = label({ 0, 8, 801, 57 }, QStringLiteral("VELUNDRA"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -77,16 +70,17 @@ TFormMenu::TFormMenu()
 void TFormMenu::FormShow()
 {
     Randomize();
-    Retour = false;
-    Tirage = Random(3);
-    Reponses.fill(false);
+    TCourseState& state = course_->state;
+    state.Retour = false;
+    state.Tirage = Random(3);
+    state.Reponses.fill(false);
 }
 
-void TFormMenu::openModule(TForm* first) { GoToPage(this, first); }
+void TFormMenu::openModule(int module) { course_->goTo(this, course_->firstPage(module)); }
 
-void TFormMenu::Button1Click() { openModule(FormSol1); }
-void TFormMenu::Button2Click() { openModule(FormJour1); }
-void TFormMenu::Button3Click() { openModule(FormLune1); }
-void TFormMenu::Button4Click() { openModule(FormPlan1); }
+void TFormMenu::Button1Click() { openModule(0); }
+void TFormMenu::Button2Click() { openModule(1); }
+void TFormMenu::Button3Click() { openModule(2); }
+void TFormMenu::Button4Click() { openModule(3); }
 
 void TFormMenu::Button5Click() { ShowMessage(QString::fromUtf8(Credits)); }

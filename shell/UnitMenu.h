@@ -1,21 +1,14 @@
 #pragma once
-// The menu: the pupil picks one of the four modules, reads the credits or quits. Its unit
-// also holds the little state that the pages share for the whole run.
+// The menu: the pupil picks one of the four modules, reads the credits or quits. Each time it
+// shows, it renews what the day-and-night module shares.
 
 #include "forms/Form.h"
 
-#include <array>
-
-// True when the page being shown was reached with PRECEDENT.
-extern bool Retour;
-// Answers remembered by the pages of the day-and-night module, until the next menu show.
-extern std::array<bool, 10> Reponses;
-// The variant (0 to 2) that the day-and-night module draws its questions from.
-extern int Tirage;
+class TCourse;
 
 class TFormMenu : public TForm {
 public:
-    TFormMenu();
+    explicit TFormMenu(TCourse* course);
 
     TLabel* Label1;
     TMemo* Memo1;
@@ -40,7 +33,8 @@ public:
     void Button5Click();
 
 private:
-    void openModule(TForm* first);
+    TCourse* course_;
+    void openModule(int module);
 };
 
 extern TFormMenu* FormMenu;

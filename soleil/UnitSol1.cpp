@@ -2,8 +2,6 @@
 #include "soleil/UnitSol1.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "soleil/UnitSol2.h"
 
 TFormSol1* FormSol1 = nullptr;
 
@@ -30,11 +28,8 @@ const QStringList Memo1Lines {
 
 } // namespace
 
-TFormSol1::TFormSol1()
-    : TModulePage({ .caption = QStringLiteral("SOLEIL_1"),
-          .counter = QStringLiteral("1/10"),
-          .next = PageRef<FormSol2>,
-          .idlePrecedent = true })
+TFormSol1::TFormSol1(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = memo({ 24, 160, 753, 321 }, Memo1Lines);
     Memo1->setReadOnly(true);

@@ -5,7 +5,7 @@
 
 class TFormSol1 : public TModulePage {
 public:
-    TFormSol1();
+    explicit TFormSol1(const TPagePlace& place);
 
     TMemo* Memo1;
     TMemo* Memo2;

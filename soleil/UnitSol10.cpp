@@ -2,7 +2,6 @@
 // path among the stars and for the solar day, and comes to the end of the module.
 #include "soleil/UnitSol10.h"
 
-#include "soleil/UnitSol9.h"
 
 TFormSol10* FormSol10 = nullptr;
 
@@ -73,8 +72,8 @@ void Astres(TCanvas& c, int dy, QPoint terre1, QPoint terre2)
 
 } // namespace
 
-TFormSol10::TFormSol10()
-    : TModulePage({ .caption = QStringLiteral("Soleil_10"), .counter = QStringLiteral("10/10"), .previous = PageRef<FormSol9> })
+TFormSol10::TFormSol10(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 200, 250 }, on(&TFormSol10::PaintBox1Paint));
     Label1 = label({ 147, 27, 0, 0 }, QStringLiteral("A."));

@@ -5,7 +5,7 @@
 
 class TFormSol10 : public TModulePage {
 public:
-    TFormSol10();
+    explicit TFormSol10(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label1;

@@ -2,16 +2,10 @@
 #include "soleil/UnitSol2.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "soleil/UnitSol1.h"
-#include "soleil/UnitSol3.h"
 
 #include <cmath>
 
 TFormSol2* FormSol2 = nullptr;
-
-std::array<TEtoile, 20> Ciel;
-int NbPas = 30;
 
 namespace {
 
@@ -78,18 +72,15 @@ const QString BonneReponse = QStringLiteral("La bonne réponse est la deuxième.
 
 } // namespace
 
-Extended AnglePas(int pas) { return pas * Pi / (NbPas * 24); }
+Extended AnglePas(int pas, int nbPas) { return pas * Pi / (nbPas * 24); }
 
 QPoint PositionEtoile(const TEtoile& etoile, Extended a)
 {
     return QPoint(Trunc(PoleX + etoile.R * Cos(etoile.Phi - a)), Trunc(PoleY + etoile.R * Sin(etoile.Phi - a)));
 }
 
-TFormSol2::TFormSol2()
-    : TModulePage({ .caption = QStringLiteral("SOLEIL_2"),
-          .counter = QStringLiteral("2/10"),
-          .previous = PageRef<FormSol1>,
-          .next = PageRef<FormSol3> })
+TFormSol2::TFormSol2(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ -8, 0, 377, 249 }, on(&TFormSol2::PaintBox1Paint));
     Image1 = image({ 72, 200, 33, 49 }, QStringLiteral(":/pictures/soleil/promeneurs.svg"));
@@ -189,7 +180,7 @@ void TFormSol2::Photo(int n)
         const QPoint start = PositionEtoile(e, 0);
         Canvas.MoveTo(start.x(), start.y());
         for (int i = 1; i <= n; ++i) {
-            const QPoint p = PositionEtoile(e, AnglePas(i));
+            const QPoint p = PositionEtoile(e, AnglePas(i, NbPas));
             Canvas.LineTo(p.x(), p.y());
         }
     }
@@ -211,7 +202,7 @@ void TFormSol2::ButtonSuite1Click()
 void TFormSol2::Timer1Timer()
 {
     Affich(clNavy, AngleAvant);
-    const Extended a = AnglePas(Pas);
+    const Extended a = AnglePas(Pas, NbPas);
     Affich(clYellow, a);
     AngleAvant = a;
     PremierPlan();

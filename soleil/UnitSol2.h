@@ -8,32 +8,22 @@
 
 #include <array>
 
-// A star of the sky, as its offset in pixels from the pole star (y downwards) and in polar form.
-struct TEtoile {
-    Extended X = 0;
-    Extended Y = 0;
-    Extended R = 0;
-    Extended Phi = 0;
-};
-
-// The sky of pages 2 and 3, drawn once when page 2 is created: star 0 is the pole star, star 18
-// sets and star 19 rises while the sky turns.
-extern std::array<TEtoile, 20> Ciel;
-// How many steps the animation takes, which is also how long the photo's trails are.
-extern int NbPas;
-
 // Where the pole star is on both pages.
 constexpr int PoleX = 180;
 constexpr int PoleY = 100;
 
-// The sky's rotation after the given number of animation steps.
-Extended AnglePas(int pas);
+// The sky's rotation after the given number of animation steps, of nbPas in the animation.
+Extended AnglePas(int pas, int nbPas);
 // Where a star is once the sky has turned by the angle a.
 QPoint PositionEtoile(const TEtoile& etoile, Extended a);
 
 class TFormSol2 : public TModulePage {
 public:
-    TFormSol2();
+    explicit TFormSol2(const TPagePlace& place);
+
+    // The sky this page draws once when built, and Soleil 3 draws again.
+    std::array<TEtoile, 20>& Ciel = state().Ciel;
+    int& NbPas = state().NbPas;
 
     TPaintBox* PaintBox1;
     TImage* Image1;

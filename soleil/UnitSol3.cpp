@@ -2,9 +2,7 @@
 #include "soleil/UnitSol3.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
 #include "soleil/UnitSol2.h"
-#include "soleil/UnitSol4.h"
 
 #include <algorithm>
 
@@ -63,11 +61,8 @@ bool SurCouchante(int X, int Y) { return Dans(X, Y, 15, 40, 225, 249); }
 
 } // namespace
 
-TFormSol3::TFormSol3()
-    : TModulePage({ .caption = QStringLiteral("Soleil_3"),
-          .counter = QStringLiteral("3/10"),
-          .previous = PageRef<FormSol2>,
-          .next = PageRef<FormSol4> })
+TFormSol3::TFormSol3(const TPagePlace& place)
+    : TModulePage(place)
 {
     // The photo is answered by pressing on it: the keyboard can aim there too.
     setKeyboardPointer(true, QPoint(188, 124));
@@ -142,7 +137,7 @@ void TFormSol3::Photo(int k, TColor couleur)
         if (e.R > 0)
             Canvas.SetPixel(from.x(), from.y(), Trace[i]);
         for (int j = 1; j <= NbPas; ++j) {
-            const Extended c = AnglePas(j);
+            const Extended c = AnglePas(j, NbPas);
             const Extended y = PoleY + e.R * Sin(e.Phi - c);
             if (y >= Horizon)
                 continue;

@@ -7,7 +7,11 @@
 
 class TFormSol3 : public TModulePage {
 public:
-    TFormSol3();
+    explicit TFormSol3(const TPagePlace& place);
+
+    // Soleil 2's sky, drawn again here with trails of NbPas steps.
+    const std::array<TEtoile, 20>& Ciel = state().Ciel;
+    int& NbPas = state().NbPas;
 
     TPaintBox* PaintBox1;
     TMemo* Memo1;

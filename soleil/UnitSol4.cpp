@@ -2,9 +2,6 @@
 #include "soleil/UnitSol4.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "soleil/UnitSol3.h"
-#include "soleil/UnitSol5.h"
 
 TFormSol4* FormSol4 = nullptr;
 
@@ -81,11 +78,8 @@ void CielUni(TCanvas& canvas, TColor couleur)
 
 TColor TeinteCiel(int k) { return TColor(16581630 + 255 * k); }
 
-TFormSol4::TFormSol4()
-    : TModulePage({ .caption = QStringLiteral("SOLEIL_4"),
-          .counter = QStringLiteral("4/10"),
-          .previous = PageRef<FormSol3>,
-          .next = PageRef<FormSol5> })
+TFormSol4::TFormSol4(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 377, 249 });
     Image1 = image({ 120, 176, 49, 73 }, QStringLiteral(":/pictures/soleil/arbre.svg"));

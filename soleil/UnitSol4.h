@@ -6,7 +6,7 @@
 
 class TFormSol4 : public TModulePage {
 public:
-    TFormSol4();
+    explicit TFormSol4(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TImage* Image1;

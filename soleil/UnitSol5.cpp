@@ -3,9 +3,6 @@
 
 #include "forms/RunTime.h"
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "soleil/UnitSol4.h"
-#include "soleil/UnitSol6.h"
 
 #include <array>
 
@@ -78,11 +75,8 @@ QString DeuxPremiers(const TEdit* edit) { return edit->text().left(2); }
 
 } // namespace
 
-TFormSol5::TFormSol5()
-    : TModulePage({ .caption = QStringLiteral("Soleil_5"),
-          .counter = QStringLiteral("5/10"),
-          .previous = PageRef<FormSol4>,
-          .next = PageRef<FormSol6> })
+TFormSol5::TFormSol5(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 8, 0, 785, 65 }, Memo1Lines);
     RadioGroup1 = radioGroup({ 280, 48, 113, 41 }, QString(), { QStringLiteral("oui"), QStringLiteral("non") }, 2,

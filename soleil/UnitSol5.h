@@ -6,7 +6,7 @@
 
 class TFormSol5 : public TModulePage {
 public:
-    TFormSol5();
+    explicit TFormSol5(const TPagePlace& place);
 
     TMemo* Memo1;
     TRadioGroup* RadioGroup1;

@@ -2,11 +2,7 @@
 #include "soleil/UnitSol6.h"
 
 #include "shell/Course.h"
-#include "shell/UnitMenu.h"
-#include "soleil/UnitSol2.h"
 #include "soleil/UnitSol4.h"
-#include "soleil/UnitSol5.h"
-#include "soleil/UnitSol7.h"
 
 #include <array>
 
@@ -79,11 +75,8 @@ void Bande(TCanvas& canvas, TColor couleur)
 
 } // namespace
 
-TFormSol6::TFormSol6()
-    : TModulePage({ .caption = QStringLiteral("Soleil_6"),
-          .counter = QStringLiteral("6/10"),
-          .previous = PageRef<FormSol5>,
-          .next = PageRef<FormSol7> })
+TFormSol6::TFormSol6(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 0, 0, 825, 177 }, Memo1Lines);
     ButtonSuite1 = button({ 360, 160, 65, 25 }, QStringLiteral("Suite"), on(&TFormSol6::ButtonSuite1Click));

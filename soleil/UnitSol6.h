@@ -7,7 +7,7 @@
 
 class TFormSol6 : public TModulePage {
 public:
-    TFormSol6();
+    explicit TFormSol6(const TPagePlace& place);
 
     TMemo* Memo1;
     TButton* ButtonSuite1;

@@ -3,8 +3,6 @@
 #include "soleil/UnitSol7.h"
 
 #include "shell/Course.h"
-#include "soleil/UnitSol6.h"
-#include "soleil/UnitSol8.h"
 
 TFormSol7* FormSol7 = nullptr;
 
@@ -46,11 +44,8 @@ QString DateDuJour(int jour)
 
 } // namespace
 
-TFormSol7::TFormSol7()
-    : TModulePage({ .caption = QStringLiteral("Soleil_7"),
-          .counter = QStringLiteral("7/10"),
-          .previous = PageRef<FormSol6>,
-          .next = PageRef<FormSol8> })
+TFormSol7::TFormSol7(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 300, 300 }, on(&TFormSol7::PaintBox1Paint));
     Label1 = label({ 32, 176, 0, 0 }, QStringLiteral("BELIER"));

@@ -6,7 +6,7 @@
 
 class TFormSol7 : public TModulePage {
 public:
-    TFormSol7();
+    explicit TFormSol7(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label1;

@@ -2,8 +2,6 @@
 // seconds to work out how long a degree of the diurnal motion takes.
 #include "soleil/UnitSol8.h"
 
-#include "soleil/UnitSol7.h"
-#include "soleil/UnitSol9.h"
 
 TFormSol8* FormSol8 = nullptr;
 
@@ -53,11 +51,8 @@ const QStringList Memo5Lines {
 
 } // namespace
 
-TFormSol8::TFormSol8()
-    : TModulePage({ .caption = QStringLiteral("Soleil_8"),
-          .counter = QStringLiteral("8/10"),
-          .previous = PageRef<FormSol7>,
-          .next = PageRef<FormSol9> })
+TFormSol8::TFormSol8(const TPagePlace& place)
+    : TModulePage(place)
 {
     Memo1 = lessonMemo({ 8, 0, 785, 65 }, Memo1Lines);
     RadioGroup1 = radioGroup({ 8, 72, 793, 41 }, QString(), RadioGroup1Items, 7, on(&TFormSol8::RadioGroup1Click));

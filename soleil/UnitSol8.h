@@ -5,7 +5,7 @@
 
 class TFormSol8 : public TModulePage {
 public:
-    TFormSol8();
+    explicit TFormSol8(const TPagePlace& place);
 
     TMemo* Memo1;
     TRadioGroup* RadioGroup1;

@@ -2,8 +2,6 @@
 // on its own circle, reads the ancient interpretation, and stops the sky when he likes.
 #include "soleil/UnitSol9.h"
 
-#include "soleil/UnitSol10.h"
-#include "soleil/UnitSol8.h"
 
 #include <QRegion>
 
@@ -91,11 +89,8 @@ const QStringList Memo1Lines {
 
 } // namespace
 
-TFormSol9::TFormSol9()
-    : TModulePage({ .caption = QStringLiteral("Soleil_9"),
-          .counter = QStringLiteral("9/10"),
-          .previous = PageRef<FormSol8>,
-          .next = PageRef<FormSol10> })
+TFormSol9::TFormSol9(const TPagePlace& place)
+    : TModulePage(place)
 {
     PaintBox1 = paintBox({ 0, 0, 240, 240 }, on(&TFormSol9::PaintBox1Paint));
     Label1 = label({ 360, 8, 281, 31 }, QStringLiteral("L'interprétation ancienne"));

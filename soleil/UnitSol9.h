@@ -6,7 +6,7 @@
 
 class TFormSol9 : public TModulePage {
 public:
-    TFormSol9();
+    explicit TFormSol9(const TPagePlace& place);
 
     TPaintBox* PaintBox1;
     TLabel* Label1;

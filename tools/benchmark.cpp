@@ -84,13 +84,14 @@ QString slug(QString s)
     return s;
 }
 
+TCourse* course = nullptr;
 TForm* shown = nullptr;
 
 void showPage(TForm* page)
 {
     if (page == shown)
         return;
-    GoToPage(shown, page);
+    course->goTo(shown, page);
     shown = page;
     page->flushRepaint();
     QCoreApplication::processEvents();
@@ -329,7 +330,8 @@ int main(int argc, char** argv)
     if (everything)
         record(QStringLiteral("memory/bare_window"), bareMemory, QStringLiteral("MB"));
 
-    CreateCourse();
+    TCourse built;
+    course = &built;
     app.showMainForm();
     FormMenu->flushRepaint();
     QCoreApplication::processEvents();
@@ -366,7 +368,7 @@ int main(int argc, char** argv)
         }
         for (TForm* f : Application->forms()) {
             if (f != FormMenu && f->windowKind() == wkCourse && f->Visible())
-                GoToMenu(f);
+                course->goToMenu(f);
         }
         shown = FormMenu;
         window->showNormal();

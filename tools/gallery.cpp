@@ -5,6 +5,7 @@
 // lists the texts that were condensed or made smaller to fit their boxes.
 
 #include "forms/Application.h"
+#include "forms/RunTime.h"
 #include "shell/Course.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     Application->Initialize();
-    CreateCourse();
+    // The skies and variants the pages draw come from one sequence, so that two galleries
+    // can be compared pixel for pixel.
+    RandomizeFrom(1);
+    TCourse course;
 
     QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     double scale = argc > 2 ? std::atof(argv[2]) : 1.0;
@@ -59,7 +63,7 @@ int main(int argc, char** argv)
             page->Hide();
         } else {
             if (page != shown) {
-                GoToPage(shown, page);
+                course.goTo(shown, page);
                 shown = page;
             }
             // Every control at once, as if each step had revealed its own: all the page's

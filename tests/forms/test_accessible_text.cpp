@@ -57,7 +57,7 @@ void recordTextWritten(QAccessibleEvent* e)
 class TestAccessibleText : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
     TTextPage* page = nullptr;
 
 private slots:

@@ -23,7 +23,7 @@ Flags reponses(int from, int to)
 {
     Flags f;
     for (int i = from; i <= to; ++i)
-        f << Reponses[size_t(i)];
+        f << Shared().Reponses[size_t(i)];
     return f;
 }
 
@@ -37,7 +37,7 @@ const QString Quatrieme = QStringLiteral(
 class TestJour12 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Page 1 from the menu, which renews Reponses and Tirage; the variant is then fixed so
     // that the texts are known.
@@ -49,7 +49,7 @@ class TestJour12 : public QObject {
         FormMenu->Button2->press();
         if (ShownPage() != FormJour1)
             return false;
-        Tirage = tirage;
+        Shared().Tirage = tirage;
         return true;
     }
 
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(p->focusedControl(), p->RadioGroup2);
         p->RadioGroup2->choose(sidney);
         QCOMPARE(p->Memo3->line(0), verdict);
-        QCOMPARE(Reponses[0], kept);
+        QCOMPARE(Shared().Reponses[rMoscouSidney], kept);
         QVERIFY(p->Memo3->Visible() && p->Memo3->Enabled());
         QVERIFY(p->Memo4->Visible() && p->RadioGroup3->Visible() && p->RadioGroup3->Enabled());
         QCOMPARE(p->focusedControl(), p->RadioGroup3);
@@ -392,7 +392,7 @@ private slots:
         p->BitBtn1->press();
         p->RadioGroup1->choose(first);
         QCOMPARE(p->Memo3->line(3), tropic);
-        QCOMPARE(Reponses[7], first == 2);
+        QCOMPARE(Shared().Reponses[rTropique], first == 2);
         // The group is ready for the second definition: open, nothing chosen.
         QVERIFY(p->RadioGroup1->Enabled());
         QCOMPARE(p->RadioGroup1->itemIndex(), -1);
@@ -402,7 +402,7 @@ private slots:
         p->RadioGroup1->choose(second);
         QCOMPARE(p->Memo4->line(4), polar);
         QCOMPARE(p->Memo3->line(3), tropic);
-        QCOMPARE(Reponses[8], second == 1);
+        QCOMPARE(Shared().Reponses[rCerclePolaire], second == 1);
         QVERIFY(!p->RadioGroup1->Enabled());
         QVERIFY(p->ButtonSuite->Enabled());
         QCOMPARE(p->focusedControl(), p->ButtonSuite);

@@ -34,17 +34,17 @@ QPoint sunAfter(int drawings) { return Sphere::GrandCercle(Sphere::Obliquite).Po
 class TestJour34 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Through the menu, whose show clears the remembered answers, to page 3 as SUIVANT of
     // page 2 would show it; then the given answers are taken as remembered.
     // False as soon as something is not as it should be: the caller checks it.
     [[nodiscard]] bool openJour3(const QList<int>& rightAnswers = {})
     {
-        if (!ToMenu() || std::any_of(Reponses.begin(), Reponses.end(), [](bool b) { return b; }))
+        if (!ToMenu() || std::any_of(Shared().Reponses.begin(), Shared().Reponses.end(), [](bool b) { return b; }))
             return false;
         for (int i : rightAnswers)
-            Reponses[size_t(i)] = true;
+            Shared().Reponses[size_t(i)] = true;
         return ShowForward(FormMenu, FormJour3);
     }
 
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(p->Memo2->line(0), verdict);
         QCOMPARE(p->Memo2->line(1), QString());
         QCOMPARE(p->Memo2->lineCount(), 7);
-        QCOMPARE(Reponses[9], verdict.startsWith(QStringLiteral("C'est juste")));
+        QCOMPARE(Shared().Reponses[rSaisons], verdict.startsWith(QStringLiteral("C'est juste")));
         QVERIFY(!p->Edit1->Enabled());
         QCOMPARE(p->Edit1->text(), typed);
         QVERIFY(p->Memo2->Visible() && p->Memo2->Enabled());
@@ -222,7 +222,7 @@ private slots:
             QVERIFY(p->Label2->Visible());
             QCOMPARE(p->Label2->caption(), captions.at(i));
         }
-        QCOMPARE(Reponses[9], accepted);
+        QCOMPARE(Shared().Reponses[rSaisons], accepted);
         QCOMPARE(p->Memo4->Visible(), ended);
         QCOMPARE(p->ButtonSuite->Enabled(), ended);
         QCOMPARE(p->ButtonAide->Enabled(), ended);
@@ -298,7 +298,7 @@ private slots:
         p->ButtonSuite->press();
         QCOMPARE(ShownPage(), FormJour4);
 
-        Reponses.fill(true);
+        Shared().Reponses.fill(true);
         FormJour4->ButtonPreced->press();
         QCOMPARE(ShownPage(), p);
         QVERIFY(!p->ButtonPreced->Enabled());
@@ -348,7 +348,7 @@ private slots:
         FormJour1->RadioGroup3->choose(0);
         FormJour1->RadioGroup4->choose(1);
         for (size_t i : { 4, 5, 6, 8 })
-            Reponses[i] = true;
+            Shared().Reponses[i] = true;
         GoForward(FormJour1, FormJour3);
         TypeAnswer(FormJour3->Edit1, seasons);
         FormJour3->RadioGroup1->choose(1);

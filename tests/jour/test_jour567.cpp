@@ -31,7 +31,7 @@ bool sunAt(TForm* page, int x, int y) { return page->Canvas.Pixel(x, y) == clYel
 class TestJour567 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Through the menu, whose show clears the remembered answers, to the page as SUIVANT of
     // the page before would show it; the given answers are then taken as remembered.
@@ -41,8 +41,8 @@ class TestJour567 : public QObject {
         if (!ToMenu())
             return false;
         for (int i : rightAnswers)
-            Reponses[size_t(i)] = true;
-        Tirage = tirage;
+            Shared().Reponses[size_t(i)] = true;
+        Shared().Tirage = tirage;
         return ShowForward(FormMenu, page);
     }
 

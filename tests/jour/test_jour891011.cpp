@@ -40,7 +40,7 @@ TColor pixel(TForm* page, QPoint p) { return page->Canvas.Pixel(p.x(), p.y()); }
 class TestJour891011 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Through the menu, whose show clears the remembered answers, to the page as SUIVANT of the
     // page before would show it.
@@ -49,8 +49,8 @@ class TestJour891011 : public QObject {
     {
         if (!ToMenu())
             return false;
-        Reponses[7] = tropique;
-        Reponses[8] = cerclePolaire;
+        Shared().Reponses[rTropique] = tropique;
+        Shared().Reponses[rCerclePolaire] = cerclePolaire;
         return ShowForward(FormMenu, page);
     }
 

@@ -29,7 +29,7 @@ const QRect Figure(152, 240, 33, 49);
 class TestLune12 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Back on the menu with the page's own MENU button on the module's pages.
     // False as soon as something is not as it should be: the caller checks it.

@@ -34,7 +34,7 @@ QRect moonBox(QPoint centre) { return QRect(centre.x() - 10, centre.y() - 10, 20
 class TestLune3456 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Shows a page as SUIVANT would from the page before it.
     // False as soon as something is not as it should be: the caller checks it.

@@ -42,7 +42,7 @@ QString raysOnly(TForm* page, int rays)
 class TestLune789 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Shows a page as SUIVANT would from wherever the course stands.
     template <class Page>

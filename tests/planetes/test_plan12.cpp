@@ -33,7 +33,7 @@ QString NonInferieure(const char* name)
 class TestPlan12 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Page 1 from the menu, its sky painted.
     // False as soon as something is not as it should be: the caller checks it.

@@ -55,7 +55,7 @@ Q_DECLARE_METATYPE(TAnimation)
 class TestPlan34567 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // Opens the animation's page and starts it, through the steps that come before it; null when
     // the page was not shown.

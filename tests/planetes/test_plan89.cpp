@@ -44,7 +44,7 @@ constexpr int Ticks = 500;
 class TestPlan89 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     TFormPlan9* openPlan9()
     {

@@ -15,7 +15,7 @@
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
 private slots:
     void initTestCase()

@@ -83,7 +83,7 @@ QStringList padded(QStringList lines)
 class TestAide : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // The page that AIDE is pressed on: the first page of the Sun module, which reads only.
     TForm* lessonPage = nullptr;

@@ -601,7 +601,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 class TestKeyboardChoice : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
 private slots:
     void initTestCase()

@@ -40,7 +40,7 @@ void forward(TForm* page)
 class TestNavigation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     const std::vector<TForm*>& pages() const { return app->forms(); }
 
@@ -122,11 +122,11 @@ private slots:
         NavButtonOf(last, "PRECEDENT")->press();
         TForm* before = shownPage();
         QCOMPARE(before, pages()[size_t(mod.first + mod.pages - 2)]);
-        QVERIFY(Retour);
+        QVERIFY(Shared().Retour);
         QVERIFY(!NavButtonOf(before, "PRECEDENT")->Enabled());
         QVERIFY(!last->Enabled());
         forward(before);
-        QVERIFY(!Retour);
+        QVERIFY(!Shared().Retour);
         QCOMPARE(shownPage(), last);
         QVERIFY(NavButtonOf(last, "PRECEDENT")->Enabled());
     }
@@ -139,14 +139,14 @@ private slots:
                 (FormMenu->*mod.entry)->press();
                 for (int step = 1; step < k; ++step)
                     forward(shownPage());
-                Reponses.fill(true);
-                Retour = true;
-                Tirage = 7;
+                Shared().Reponses.fill(true);
+                Shared().Retour = true;
+                Shared().Tirage = 7;
                 NavButtonOf(shownPage(), "MENU")->press();
                 QCOMPARE(shownPage(), FormMenu);
-                QVERIFY(!Retour);
-                QVERIFY(Tirage >= 0 && Tirage <= 2);
-                for (bool r : Reponses)
+                QVERIFY(!Shared().Retour);
+                QVERIFY(Shared().Tirage >= 0 && Shared().Tirage <= 2);
+                for (bool r : Shared().Reponses)
                     QVERIFY(!r);
             }
         }
@@ -158,7 +158,7 @@ private slots:
         for (int i = 0; i < 200 && seen.size() < 3; ++i) {
             FormMenu->Button1->press();
             NavButtonOf(shownPage(), "MENU")->press();
-            seen.insert(Tirage);
+            seen.insert(Shared().Tirage);
         }
         QCOMPARE(seen.size(), 3);
     }

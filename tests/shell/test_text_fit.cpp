@@ -75,7 +75,7 @@ QStringList cuts(const QStringList& misfits)
 class TestTextFit : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
 private slots:
     void initTestCase()

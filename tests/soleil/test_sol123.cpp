@@ -40,14 +40,14 @@ QString markBelowSky(const TForm* page)
 }
 
 // A point of star k's trail on page 3's photo, k as the page numbers its stars (1 to 20).
-QPoint trailPoint(int k, int step) { return PositionEtoile(Ciel[size_t(k - 1)], AnglePas(step)); }
+QPoint trailPoint(int k, int step) { return PositionEtoile(Shared().Ciel[size_t(k - 1)], AnglePas(step, Shared().NbPas)); }
 
 } // namespace
 
 class TestSol123 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
     std::array<TEtoile, 20> skyAtStart;
 
     // False as soon as something is not as it should be: the caller checks it.
@@ -92,16 +92,16 @@ private slots:
     void initTestCase()
     {
         app = StartCourse();
-        skyAtStart = Ciel;
+        skyAtStart = Shared().Ciel;
     }
 
     void skyIsMadeOnceAndPhotographedOnPageThree()
     {
-        QCOMPARE(Ciel[0].R, Extended(0));
-        QCOMPARE(PositionEtoile(Ciel[18], 0), QPoint(20, 230));
-        QCOMPARE(PositionEtoile(Ciel[19], 0), QPoint(250, 250));
+        QCOMPARE(Shared().Ciel[0].R, Extended(0));
+        QCOMPARE(PositionEtoile(Shared().Ciel[18], 0), QPoint(20, 230));
+        QCOMPARE(PositionEtoile(Shared().Ciel[19], 0), QPoint(250, 250));
         for (int k = 1; k <= 17; ++k) {
-            const TEtoile& e = Ciel[size_t(k)];
+            const TEtoile& e = Shared().Ciel[size_t(k)];
             QVERIFY(std::abs(e.X) <= 119 && std::abs(e.Y) <= 89);
             QCOMPARE(e.X, std::trunc(e.X));
             QVERIFY(std::abs(e.R * Cos(e.Phi) - e.X) < 1e-9L && std::abs(e.R * Sin(e.Phi) - e.Y) < 1e-9L);
@@ -109,13 +109,13 @@ private slots:
         // Visiting the pages twice neither draws a new sky nor changes the one there is.
         QVERIFY(openSol3());
         QVERIFY(openSol3());
-        for (size_t k = 0; k < Ciel.size(); ++k) {
-            QCOMPARE(Ciel[k].X, skyAtStart[k].X);
-            QCOMPARE(Ciel[k].Y, skyAtStart[k].Y);
+        for (size_t k = 0; k < Shared().Ciel.size(); ++k) {
+            QCOMPARE(Shared().Ciel[k].X, skyAtStart[k].X);
+            QCOMPARE(Shared().Ciel[k].Y, skyAtStart[k].Y);
         }
         // Each of page 2's stars starts a trail on the photo of page 3.
-        for (size_t k = 0; k < Ciel.size(); ++k) {
-            QPoint p = PositionEtoile(Ciel[k], 0);
+        for (size_t k = 0; k < Shared().Ciel.size(); ++k) {
+            QPoint p = PositionEtoile(Shared().Ciel[k], 0);
             p.setY(std::min(p.y(), 247));
             QVERIFY2(FormSol3->Canvas.Pixel(p.x(), p.y()) == clYellow, qPrintable(QString::number(k)));
         }
@@ -130,7 +130,7 @@ private slots:
     void starsTurnAboutTheFixedPoleStarThenThePhotoIsTaken()
     {
         QVERIFY(openSol2());
-        for (const TEtoile& e : Ciel) {
+        for (const TEtoile& e : Shared().Ciel) {
             const QPoint p = PositionEtoile(e, 0);
             if (Sky.contains(p) && !behindPicture(p))
                 QCOMPARE(FormSol2->Canvas.Pixel(p.x(), p.y()), clYellow);
@@ -147,8 +147,8 @@ private slots:
             FormSol2->flushRepaint();
             QCOMPARE(FormSol2->Canvas.Pixel(180, 100), clYellow);
             for (size_t k : { size_t(18), size_t(19) }) {
-                const QPoint now = PositionEtoile(Ciel[k], AnglePas(tick));
-                const QPoint before = PositionEtoile(Ciel[k], AnglePas(tick - 1));
+                const QPoint now = PositionEtoile(Shared().Ciel[k], AnglePas(tick, Shared().NbPas));
+                const QPoint before = PositionEtoile(Shared().Ciel[k], AnglePas(tick - 1, Shared().NbPas));
                 if (Sky.contains(now))
                     QCOMPARE(FormSol2->Canvas.Pixel(now.x(), now.y()), clYellow);
                 if (before != now && Sky.adjusted(1, 1, -1, -1).contains(before))
@@ -162,8 +162,8 @@ private slots:
         // The setting star has moved down and left its starting place; the rising one has come
         // up into the sky from below its edge, where nothing was drawn on the page.
         QCOMPARE(FormSol2->Canvas.Pixel(20, 230), clNavy);
-        QVERIFY(Sky.contains(PositionEtoile(Ciel[19], AnglePas(29))));
-        QVERIFY(!Sky.contains(PositionEtoile(Ciel[18], AnglePas(29))));
+        QVERIFY(Sky.contains(PositionEtoile(Shared().Ciel[19], AnglePas(29, Shared().NbPas))));
+        QVERIFY(!Sky.contains(PositionEtoile(Shared().Ciel[18], AnglePas(29, Shared().NbPas))));
         QCOMPARE(markBelowSky(FormSol2), QString());
 
         FormSol2->Timer2->fire();
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(FormSol2->RadioGroup1->Visible() && FormSol2->RadioGroup1->Enabled());
         QCOMPARE(FormSol2->RadioGroup1->itemIndex(), -1);
         QVERIFY(!FormSol2->ButtonSuite->Enabled());
-        const QPoint mid = PositionEtoile(Ciel[19], AnglePas(15));
+        const QPoint mid = PositionEtoile(Shared().Ciel[19], AnglePas(15, Shared().NbPas));
         QCOMPARE(FormSol2->Canvas.Pixel(mid.x(), mid.y()), clYellow);
         QCOMPARE(FormSol2->Canvas.Pixel(180, 100), clYellow);
         QCOMPARE(markBelowSky(FormSol2), QString());
@@ -211,7 +211,7 @@ private slots:
         FormSol2->Timer2->fire();
         FormSol2->flushRepaint();
         // The rising star's trail passes here after 60 steps only, far from any other star.
-        const QPoint far = PositionEtoile(Ciel[19], AnglePas(60));
+        const QPoint far = PositionEtoile(Shared().Ciel[19], AnglePas(60, Shared().NbPas));
         QCOMPARE(FormSol2->Canvas.Pixel(far.x(), far.y()), clNavy);
 
         FormSol2->RadioGroup1->choose(item);
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(CloseHelp());
         FormSol2->flushRepaint();
         QCOMPARE(FormSol2->Canvas.Pixel(far.x(), far.y()), longTrails ? clYellow : clNavy);
-        const QPoint mid = PositionEtoile(Ciel[19], AnglePas(15));
+        const QPoint mid = PositionEtoile(Shared().Ciel[19], AnglePas(15, Shared().NbPas));
         QCOMPARE(FormSol2->Canvas.Pixel(mid.x(), mid.y()), clYellow);
     }
 
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(FormSol2->RadioGroup1->itemIndex(), -1);
         for (int i = 1; i < FormSol2->Memo4->lineCount(); ++i)
             QCOMPARE(FormSol2->Memo4->line(i), QString());
-        for (const TEtoile& e : Ciel) {
+        for (const TEtoile& e : Shared().Ciel) {
             const QPoint p = PositionEtoile(e, 0);
             if (Sky.contains(p) && !behindPicture(p))
                 QCOMPARE(FormSol2->Canvas.Pixel(p.x(), p.y()), clYellow);
@@ -293,7 +293,7 @@ private slots:
         // Where the stars by the horizon had gone, and where the long trails ran, is night again.
         for (size_t k : { size_t(18), size_t(19) }) {
             for (int step : { ticks, 60 }) {
-                const QPoint gone = PositionEtoile(Ciel[k], AnglePas(step));
+                const QPoint gone = PositionEtoile(Shared().Ciel[k], AnglePas(step, Shared().NbPas));
                 if (Sky.adjusted(1, 1, -1, -1).contains(gone))
                     QCOMPARE(FormSol2->Canvas.Pixel(gone.x(), gone.y()), clNavy);
             }

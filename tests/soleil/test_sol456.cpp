@@ -53,7 +53,7 @@ const QString Rotation = QStringLiteral("C'est à cause de la rotation de la Ter
 class TestSol456 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     // A page of the module reached with SUIVANT, its drawing painted.
     // False as soon as something is not as it should be: the caller checks it.

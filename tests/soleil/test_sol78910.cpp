@@ -72,7 +72,7 @@ QString firstDifference(const QImage& a, const QImage& b)
 class TestSol78910 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TCourseRun> app;
 
     TColor pixel(const TForm* page, int x, int y) const { return page->Canvas.Pixel(x, y); }
 

@@ -17,13 +17,27 @@ void QuietOffscreenRaise()
     });
 }
 
-std::unique_ptr<TApplication> StartCourse()
+namespace {
+
+TCourse* Running = nullptr;
+
+} // namespace
+
+std::unique_ptr<TCourseRun> StartCourse()
 {
-    auto app = std::make_unique<TApplication>();
+    auto run = std::make_unique<TCourseRun>();
+    run->application = std::make_unique<TApplication>();
     Application->Initialize();
-    CreateCourse();
-    app->showMainForm();
-    return app;
+    run->course = std::make_unique<TCourse>();
+    Running = run->course.get();
+    run->application->showMainForm();
+    return run;
+}
+
+TCourseState& Shared()
+{
+    Q_ASSERT(Running);
+    return Running->state;
 }
 
 TButton* NavButtonOf(TForm* page, const char* caption)
@@ -54,6 +68,16 @@ TForm* ShownPage()
     return nullptr;
 }
 
+void JumpTo(TForm* from, TForm* to, bool asIfBack)
+{
+    Shared().Retour = asIfBack;
+    Running->goTo(from, to);
+}
+
+void GoToPage(TForm* from, TForm* to) { Running->goTo(from, to); }
+
+void GoToMenu(TForm* from) { Running->goToMenu(from); }
+
 bool ToMenu()
 {
     if (TForm* shown = ShownPage(); shown != FormMenu)
@@ -74,7 +98,7 @@ bool PressMenu()
 
 bool ShowForward(TForm* from, TForm* page)
 {
-    GoForward(from, page);
+    JumpTo(from, page, false);
     if (ShownPage() != page)
         return false;
     page->flushRepaint();

@@ -6,6 +6,7 @@
 // wrap in QVERIFY, so that a test stops at the first thing that is wrong.
 
 #include "forms/Application.h"
+#include "shell/Course.h"
 
 #include <QImage>
 #include <QPointF>
@@ -17,8 +18,19 @@
 // what matters in a long run's log.
 void QuietOffscreenRaise();
 
+// The application and the course it runs; the course and its pages go first, as in the
+// program.
+struct TCourseRun {
+    std::unique_ptr<TApplication> application;
+    std::unique_ptr<TCourse> course;
+    const std::vector<TForm*>& forms() const { return application->forms(); }
+};
+
 // Builds the 41 pages and shows the menu, offscreen, without entering the event loop.
-std::unique_ptr<TApplication> StartCourse();
+std::unique_ptr<TCourseRun> StartCourse();
+
+// What the pages of the running course share.
+TCourseState& Shared();
 
 // The page's button with this caption on the navigation row, or null.
 TButton* NavButtonOf(TForm* page, const char* caption);
@@ -30,6 +42,15 @@ QString CounterOf(TForm* page);
 
 // The page the pupil sees, the menu included, the help window left aside; null when none.
 TForm* ShownPage();
+
+// Leaves `from` for `to` as SUIVANT would, or as PRECEDENT would, whatever their places.
+void JumpTo(TForm* from, TForm* to, bool asIfBack);
+// Leaves `from` for `to` as SUIVANT would: Retour is cleared first.
+inline void GoForward(TForm* from, TForm* to) { JumpTo(from, to, false); }
+// Leaves `from` for `to` and leaves Retour as it stands.
+void GoToPage(TForm* from, TForm* to);
+// Leaves `from` for the menu, as its MENU button does.
+void GoToMenu(TForm* from);
 
 // Back on the menu from whatever page is shown, as leaving a page for it does.
 [[nodiscard]] bool ToMenu();

@@ -297,10 +297,7 @@ void TMonkey::jumpToPage(TForm* from)
     TForm* to = pages[size_t(below(int(pages.size())))];
     const bool back = below(4) == 0;
     note(QStringLiteral("go straight from %1 to %2%3").arg(from->Caption(), to->Caption(), back ? QStringLiteral(" as if by PRECEDENT") : QString()));
-    if (back)
-        GoBack(from, to);
-    else
-        GoForward(from, to);
+    JumpTo(from, to, back);
 }
 
 void TMonkey::clickButton(TForm* page)
