@@ -48,9 +48,6 @@ const QString MoscouFaux = QStringLiteral("première réponse fausse : Moscou es
 const QString SidneyFaux = QStringLiteral("deuxième réponse fausse : Sydney est dans l'hémisphère sud");
 const QString OnYReviendra = QStringLiteral(" ! On y reviendra.");
 
-bool MoscouJuste = false;
-bool SidneyJuste = false;
-
 } // namespace
 
 TFormJour1::TFormJour1(const TPagePlace& place)

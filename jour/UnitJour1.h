@@ -29,6 +29,11 @@ public:
     void RadioGroup4Click();
     // Gives the verdict on Moscou and Sidney and asks about Vienne and Montréal.
     void Suite();
+
+private:
+    // The answers on Moscou and on Sidney were right; Suite gives its verdict from both.
+    bool MoscouJuste = false;
+    bool SidneyJuste = false;
 };
 
 extern TFormJour1* FormJour1;

@@ -11,22 +11,6 @@ TFormJour11* FormJour11 = nullptr;
 
 namespace {
 
-// Which sequence Suite starts next: 0 the day, 1 the spring equinox, 2 the summer solstice,
-// 3 and after the southern year.
-int Etape = 0;
-int PositionObs = 1;
-int Pas2 = 1;
-int Pas3 = 32;
-// The Earth's return to the winter solstice, steps 64 to 124.
-int Pas5 = 64;
-// The southern sequence, 0 to 185.
-int Pas4 = 0;
-// The Earth's centre as the southern sequence last placed it.
-int XTerre = 340;
-int YTerre = 140;
-// The Earth's angle step on its orbit.
-Extended Increment = 0.05L;
-
 // The observers' daily paths, relative to the Earth's centre.
 constexpr std::array<QPoint, 9> TrajetNord { {
     { -6, -14 }, { -7, -13 }, { -6, -11 }, { -4, -10 }, { -1, -8 }, { 4, -5 }, { 7, -4 }, { 10, -3 }, { 14, -5 } } };
@@ -83,14 +67,6 @@ void Observateur(TCanvas& c, int x, int y, int n)
     c.Ellipse(p.x() - 2, p.y() - 2, p.x() + 2, p.y() + 2);
 }
 
-// The Earth's centre on its orbit at step k: step 0 is the winter solstice at the right end,
-// and the steps run up first, counter-clockwise on screen.
-QPoint PlaceTerre(int k)
-{
-    const Extended theta = -k * Increment;
-    return QPoint(Trunc(190 + 150 * Cos(theta)), Trunc(140 + 100 * Sin(theta)));
-}
-
 } // namespace
 
 TFormJour11::TFormJour11(const TPagePlace& place)
@@ -124,6 +100,12 @@ TFormJour11::TFormJour11(const TPagePlace& place)
 
     Conceal({ Memo2, Memo3, Memo4 });
     Label2->SetVisible(false);
+}
+
+QPoint TFormJour11::PlaceTerre(int k) const
+{
+    const Extended theta = -k * Increment;
+    return QPoint(Trunc(190 + 150 * Cos(theta)), Trunc(140 + 100 * Sin(theta)));
 }
 
 void TFormJour11::FormShow()

@@ -48,6 +48,30 @@ public:
     // The noon diagram of the southern sequence at step k: mode 1 towards the spring
     // equinox, mode 2 towards the summer solstice.
     void Angle(int k, int mode);
+
+private:
+    // The Earth's centre on its orbit at step k: step 0 is the winter solstice at the right end,
+    // and the steps run up first, counter-clockwise on screen.
+    QPoint PlaceTerre(int k) const;
+
+    // Which sequence Suite starts next: 0 the day, 1 the spring equinox, 2 the summer solstice,
+    // 3 and after the southern year.
+    int Etape = 0;
+    // The French observer's day in 16 steps: he is drawn at points 1 to 8 of his path, and out
+    // of sight from step 9 on, his night.
+    int PositionObs = 1;
+    // The Earth to the spring equinox, steps 1 to 31, then on to the summer solstice, 32 to 63.
+    int Pas2 = 1;
+    int Pas3 = 32;
+    // The Earth's return to the winter solstice, steps 64 to 124.
+    int Pas5 = 64;
+    // The southern sequence, 0 to 185.
+    int Pas4 = 0;
+    // The Earth's centre as the southern sequence last placed it.
+    int XTerre = 340;
+    int YTerre = 140;
+    // The Earth's angle step on its orbit.
+    Extended Increment = 0.05L;
 };
 
 extern TFormJour11* FormJour11;

@@ -68,8 +68,6 @@ QString Oubliees(const TCheckBox* const (&exactes)[3])
     return numeros.join(QStringLiteral(" et ")) + QStringLiteral(".");
 }
 
-bool SecondeDefinition = false;
-
 } // namespace
 
 TFormJour2::TFormJour2(const TPagePlace& place)

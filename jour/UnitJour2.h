@@ -22,6 +22,10 @@ public:
     void FormShow() override;
     void BitBtn1Click();
     void RadioGroup1Click();
+
+private:
+    // The first definition is answered: the same group now answers the second one.
+    bool SecondeDefinition = false;
 };
 
 extern TFormJour2* FormJour2;

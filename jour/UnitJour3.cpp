@@ -23,8 +23,6 @@ const QString EteAccentue = QStringLiteral("éTé");
 // Below this many right answers since the menu, the pupil is advised to work through the module.
 constexpr int BonnesReponsesSuffisantes = 8;
 
-bool Reessai = false;
-
 const QStringList Memo1Lines {
     QStringLiteral("Dernière question avant de commencer : elle porte sur les saisons. En France, on en distingue quatre."),
     QStringLiteral("Écris leurs noms en commençant par celle que tu veux, puis dans l'ordre où elles se suivent"),

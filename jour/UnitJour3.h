@@ -29,6 +29,10 @@ public:
     QString chaine(int s) const;
     // Counts the right answers remembered since the menu and ends the page.
     void fin();
+
+private:
+    // A reason for the hot season was not accepted once: the next one ends the page either way.
+    bool Reessai = false;
 };
 
 extern TFormJour3* FormJour3;

@@ -9,12 +9,8 @@ TFormJour4* FormJour4 = nullptr;
 
 namespace {
 
-// The Sun's place on the ecliptic, as the curve parameter of its great circle: 0 is A.
-Extended AngleSoleil = 0;
 // Each drawing of the picture moves the Sun by this much: about 126 drawings make a year.
 constexpr Extended PasSoleil = 0.05L;
-QString PhraseEquinoxes;
-QString PhraseEquateur;
 
 const QStringList Memo1Lines {
     QStringLiteral("Voici d'abord l'interprétation ancienne, celle"),

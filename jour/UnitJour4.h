@@ -44,6 +44,14 @@ public:
     void Dessin1(Extended phi);
     // Shows the question on the spring equinox.
     void Suite();
+
+private:
+    // The Sun's place on the ecliptic, as the curve parameter of its great circle: 0 is A.
+    Extended AngleSoleil = 0;
+    // The sentences naming the equinoxes and saying the Sun is then on the equator, written at
+    // each showing; the answers on A and C quote one or both of them.
+    QString PhraseEquinoxes;
+    QString PhraseEquateur;
 };
 
 extern TFormJour4* FormJour4;

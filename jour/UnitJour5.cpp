@@ -9,10 +9,6 @@ TFormJour5* FormJour5 = nullptr;
 
 namespace {
 
-// A press has hit the winter solstice D or the summer solstice B: the question is over and the
-// picture shows the observer from now on.
-bool SolsticeClique = false;
-
 // The observer in France: his horizon is tilted so that his zenith points up and to the right.
 constexpr Extended AngleFrance = -0.7854L;
 

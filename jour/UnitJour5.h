@@ -34,6 +34,11 @@ public:
     // The horizon of the observer, the great circle tilted by the angle, and the observer
     // himself, far too big, standing on the Earth.
     void suite(Extended angle);
+
+private:
+    // A press has hit the winter solstice D or the summer solstice B: the question is over and the
+    // picture shows the observer from now on.
+    bool SolsticeClique = false;
 };
 
 extern TFormJour5* FormJour5;

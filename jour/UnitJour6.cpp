@@ -9,9 +9,7 @@ TFormJour6* FormJour6 = nullptr;
 
 namespace {
 
-// The animation's tick counter: it starts a little before the Sun's place in the June
-// picture and the animation ends when it reaches Fin, a little more than a turn later.
-int Compteur = -3;
+// The counter's first and last values, a little more than a turn apart.
 constexpr int Debut = -3;
 constexpr int Fin = 60;
 

@@ -32,6 +32,11 @@ public:
     void Button2Click();
     // The Sun's path at the winter solstice, and the zenith.
     void Button3Click();
+
+private:
+    // The animation's tick counter: it starts at Debut, a little before the Sun's place in the
+    // June picture, and the animation ends when it reaches Fin, a little more than a turn later.
+    int Compteur = -3;
 };
 
 extern TFormJour6* FormJour6;

@@ -8,17 +8,6 @@ TFormJour9* FormJour9 = nullptr;
 
 namespace {
 
-// Where the zenith is drawn on this visit: 0 near the South Pole, 1 between the southern
-// tropic and polar circle, 2 inside the southern tropic.
-int PositionZenith = 0;
-// The first question was answered wrongly.
-bool Erreur = false;
-// The animation's step: the Sun's angle is Pas x 0.1 rad.
-int Pas = 0;
-// Where the animation last drew the Sun.
-int XSoleil = 0;
-int YSoleil = 0;
-
 struct TZenith {
     QRect dot; // ellipse box
     bool voitZenith; // the observer sees the Sun at the zenith at least once a year

@@ -36,6 +36,18 @@ public:
     void Button1Click();
     // Draws the horizon of an observer in France that the wrong answers point to.
     void Suite();
+
+private:
+    // Where the zenith is drawn on this visit: 0 near the South Pole, 1 between the southern
+    // tropic and polar circle, 2 inside the southern tropic.
+    int PositionZenith = 0;
+    // The first question was answered wrongly.
+    bool Erreur = false;
+    // The animation's step: the Sun's angle is Pas x 0.1 rad.
+    int Pas = 0;
+    // Where the animation last drew the Sun.
+    int XSoleil = 0;
+    int YSoleil = 0;
 };
 
 extern TFormJour9* FormJour9;

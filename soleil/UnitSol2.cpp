@@ -9,13 +9,6 @@ TFormSol2* FormSol2 = nullptr;
 
 namespace {
 
-// Number of the next animation step.
-int Pas = 1;
-// The rotation at which the stars were last drawn, so that the next tick can erase them.
-Extended AngleAvant = 0;
-// How many steps of trails the photo shows; 0 until the photo is taken.
-int Pose = 0;
-
 // The sky's rectangle: stars near the horizon turn below it, where the page is white.
 const QRect Sky(0, 0, 377, 249);
 

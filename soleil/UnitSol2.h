@@ -54,6 +54,13 @@ public:
 private:
     // Brings the people, the dog and the tree back in front of what was just drawn in the sky.
     void PremierPlan();
+
+    // Number of the next animation step.
+    int Pas = 1;
+    // The rotation at which the stars were last drawn, so that the next tick can erase them.
+    Extended AngleAvant = 0;
+    // How many steps of trails the photo shows; 0 until the photo is taken.
+    int Pose = 0;
 };
 
 extern TFormSol2* FormSol2;

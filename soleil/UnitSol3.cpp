@@ -10,16 +10,6 @@ TFormSol3* FormSol3 = nullptr;
 
 namespace {
 
-// Which click the page expects next: 1 the pole star, 2 the rising star, 3 the setting star's
-// trail, 4 none.
-int Etape = 1;
-// At step 2 the pupil still has a second try.
-bool PremierEssai = true;
-// The colour of each star's trail and of the pole star: a trail the page has picked out
-// keeps its colour when the photo is drawn again, so that the texts naming it stay true.
-std::array<TColor, 20> Trace;
-TColor Polaire = clYellow;
-
 // Trails stop at the horizon, the photo's lower edge.
 constexpr int Horizon = 248;
 

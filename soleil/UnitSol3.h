@@ -28,6 +28,17 @@ public:
     // Draws every trail of the photo, the trail of star k (1 to 20) in the given colour from
     // now on, the others in the colour they already have.
     void Photo(int k, TColor couleur);
+
+private:
+    // Which click the page expects next: 1 the pole star, 2 the rising star, 3 the setting star's
+    // trail, 4 none.
+    int Etape = 1;
+    // At step 2 the pupil still has a second try.
+    bool PremierEssai = true;
+    // The colour of each star's trail and of the pole star: a trail the page has picked out
+    // keeps its colour when the photo is drawn again, so that the texts naming it stay true.
+    std::array<TColor, 20> Trace {};
+    TColor Polaire = clYellow;
 };
 
 extern TFormSol3* FormSol3;

@@ -40,6 +40,25 @@ public:
     void RadioGroup1Click();
     void RadioGroup2Click();
     void Edit1KeyDown(int key);
+
+private:
+    // Steps of the first night (1 to 100), of the second night (100 down to 1) and of the Sun's
+    // course (from 0 until the Sun leaves the sky).
+    int Pas1 = 1;
+    int Pas2 = 100;
+    int Pas3 = 0;
+    // Shades of the dawn (100 up to 239) and of the dusk (240 down to 101).
+    int Teinte = 100;
+    int Teinte2 = 240;
+    // Where the star was last drawn, untruncated, in the first and in the second night.
+    Extended XEtoile = 140;
+    Extended YEtoile = 30;
+    Extended XEtoile2 = 0;
+    Extended YEtoile2 = 0;
+    // The top-left corner and the size of the Sun's disc last drawn.
+    int XSoleil = 0;
+    int YSoleil = 0;
+    int Diametre = 10;
 };
 
 extern TFormSol4* FormSol4;

@@ -10,14 +10,6 @@ TFormSol5* FormSol5 = nullptr;
 
 namespace {
 
-// The problem drawn for this showing of the page.
-int Variante = 0;
-// The hours box and the minutes box have used their second chance.
-bool Reessai2 = false;
-bool Reessai3 = false;
-// The answer in the current box is right; assumed so before each attempt.
-bool Valide = true;
-
 // A setting-time problem: a star sets at a given time one day and 4 minutes earlier each next
 // day; 90 days later it sets 6 hours earlier.
 struct TVariante {

@@ -36,6 +36,15 @@ public:
     void Recommencer(TEdit* edit, bool& reessai);
     // Ends the problem with the answer explained.
     void Fin();
+
+private:
+    // The problem drawn for this showing of the page.
+    int Variante = 0;
+    // The hours box and the minutes box have used their second chance.
+    bool Reessai2 = false;
+    bool Reessai3 = false;
+    // The answer in the current box is right; assumed so before each attempt.
+    bool Valide = true;
 };
 
 extern TFormSol5* FormSol5;

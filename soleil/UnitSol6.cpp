@@ -10,18 +10,6 @@ TFormSol6* FormSol6 = nullptr;
 
 namespace {
 
-// The western sky, drawn anew at every showing: offsets in pixels from the centre the stars
-// turn about, upwards negative. Star 19 stands where the Sun sets when the sky is turned back.
-std::array<TEtoile, 20> CielOuest;
-// Shade of the dusk sky, 240 down to 101.
-int Teinte = 240;
-// Step of the backwards turn, 29 down to 0.
-int Pas = 29;
-// The angle at which the stars were last drawn: an hour after sunset to begin with.
-Extended Angle = Pi / 24;
-// Ticks of the twinkling star.
-int Clignote = 0;
-
 // The stars turn about this point, far below the horizon.
 constexpr Extended XCentre = 150;
 constexpr Extended YCentre = 500;

@@ -5,6 +5,8 @@
 #include "forms/RunTime.h"
 #include "shell/ModulePage.h"
 
+#include <array>
+
 class TFormSol6 : public TModulePage {
 public:
     explicit TFormSol6(const TPagePlace& place);
@@ -34,6 +36,19 @@ public:
 
     // Sets the pixel of every star above the horizon, the sky turned by the angle a, to the colour.
     void Affich(TColor couleur, Extended a);
+
+private:
+    // The western sky, drawn anew at every showing: offsets in pixels from the centre the stars
+    // turn about, upwards negative. Star 19 stands where the Sun sets when the sky is turned back.
+    std::array<TEtoile, 20> CielOuest;
+    // Shade of the dusk sky, 240 down to 101.
+    int Teinte = 240;
+    // Step of the backwards turn, 29 down to 0.
+    int Pas = 29;
+    // The angle at which the stars were last drawn: an hour after sunset to begin with.
+    Extended Angle = Pi / 24;
+    // Ticks of the twinkling star.
+    int Clignote = 0;
 };
 
 extern TFormSol6* FormSol6;

@@ -20,11 +20,6 @@ constexpr QPoint Etoiles[] = {
 // The last day shown, 31 May, counted from 15 April.
 constexpr int DernierJour = 46;
 
-// The top-left corner of the Sun's disc to draw next, and the days since 15 April.
-int XSoleil = 12;
-int YSoleil = 80;
-int Jour = 0;
-
 const QStringList Memo2Lines {
     QStringLiteral("Chaque jour, le soleil se déplace d'environ un degré vers l'est :"),
     QStringLiteral("le rayon qui va du soleil à l'œil de l'observateur tourne d'un degré."),

@@ -46,6 +46,12 @@ public:
     void Suite();
     // After the name of their set: the page is done.
     void Suite2();
+
+private:
+    // The top-left corner of the Sun's disc to draw next, and the days since 15 April.
+    int XSoleil = 12;
+    int YSoleil = 80;
+    int Jour = 0;
 };
 
 extern TFormSol7* FormSol7;

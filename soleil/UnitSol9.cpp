@@ -15,16 +15,6 @@ constexpr Extended Obliquite = 0.40928L;
 constexpr Extended PasEtoile = 0.01L;
 constexpr Extended PasSoleil = 7.0L / 720.0L;
 
-Extended AngleEtoile = 0;
-Extended AngleSoleil = 0;
-
-// Where the discs were drawn and not yet erased: a tick draws the sky again only there and
-// where the discs go next, since nothing else of the picture moves.
-QRegion Traces;
-// The colour the frame of the drawing was last drawn in. The frame takes whatever colour the
-// pen was left in, black at the first paint of the run and red ever after.
-TColor Cadre = clBlack;
-
 QPoint PositionSoleil(Extended a) { return QPoint(Trunc(100 * Cos(a) + 120), Trunc(120 - 40 * Sin(a))); }
 
 QPoint PositionEtoile(Extended a)
