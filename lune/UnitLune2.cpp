@@ -42,15 +42,6 @@ constexpr int FinLunation = 42;
 // Steps that neither erase nor draw, so that the previous phase stays one tick longer.
 bool Pause(int n) { return n == 9 || n == 11 || n == 30 || n == 32; }
 
-int Etape = 1;
-int XLune = 110;
-int YLune = 100;
-int RayonLune = 10;
-int Erreurs = 0;
-bool Reessai1 = false;
-bool Reessai2 = false;
-QString BonneReponse;
-
 } // namespace
 
 TFormLune2::TFormLune2(const TPagePlace& place)

@@ -37,6 +37,20 @@ public:
     void Fin(int k);
 
 private:
+    // The lunation's next step, and the Moon it is drawn on: its centre on the night sky, and
+    // its radius, which the four phases of the second picture share.
+    int Etape = 1;
+    int XLune = 110;
+    int YLune = 100;
+    int RayonLune = 10;
+    // The corrections made so far, two of which end the page early, and whether each of the
+    // first two boxes has given its one more try.
+    int Erreurs = 0;
+    bool Reessai1 = false;
+    bool Reessai2 = false;
+    // What a correction says before the right name; the show handler writes it.
+    QString BonneReponse;
+
     // The pieces every Moon phase of the page is drawn from, about the centre (x, y) with the
     // radius RayonLune: a half of the Moon's outline, the matching half of an inner ellipse of
     // half-width w and the Moon's height, the vertical diameter, and the fill of the sky colour

@@ -36,10 +36,6 @@ const QStringList Memo5Lines {
     QStringLiteral("C'est bien sûr pendant la pleine lune qu'une éclipse de lune peut avoir lieu."),
 };
 
-// False once the pupil has said he has never seen a lunar eclipse; the last question's
-// feedback reads it.
-bool EclipseVue = true;
-
 } // namespace
 
 TFormLune3::TFormLune3(const TPagePlace& place)

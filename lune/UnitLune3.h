@@ -23,6 +23,11 @@ public:
     void RadioGroup2Click();
     void RadioGroup3Click();
     void RadioGroup4Click();
+
+private:
+    // False once the pupil has said he has never seen a lunar eclipse; the last question's
+    // feedback reads it.
+    bool EclipseVue = true;
 };
 
 extern TFormLune3* FormLune3;

@@ -42,17 +42,10 @@ const QStringList Memo4Lines {
     QStringLiteral("(l'univers à deux sphères, sans rapport avec la réalité, exigerait une troisième sphère au mouvement compliqué)."),
 };
 
-// The Moon and the Earth's shadow on the night sky: both shadows travel along x from the
-// Moon's left to its right, the partial one 15 pixels lower.
-constexpr int DebutOmbre = 19;
-constexpr int FinOmbre = 80;
 // While the total eclipse's shadow is centred this near the Moon, nothing is drawn: the Moon
 // stays wholly dark.
 constexpr int DebutTotalite = 45;
 constexpr int FinTotalite = 60;
-
-int XOmbre1 = DebutOmbre;
-int XOmbre2 = DebutOmbre;
 
 void Lune(TCanvas& c)
 {

@@ -30,6 +30,16 @@ public:
     void RadioGroup1Click();
     void RadioGroup2Click();
     void RadioGroup3Click();
+
+private:
+    // The Moon and the Earth's shadow on the night sky: both shadows travel along x from the
+    // Moon's left to its right, the partial one 15 pixels lower. The bounds belong to the class
+    // because the shadows' places below start at the first one.
+    static constexpr int DebutOmbre = 19;
+    static constexpr int FinOmbre = 80;
+    // Where the total eclipse's shadow and the partial one's are centred at their next tick.
+    int XOmbre1 = DebutOmbre;
+    int XOmbre2 = DebutOmbre;
 };
 
 extern TFormLune4* FormLune4;

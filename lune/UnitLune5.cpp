@@ -62,10 +62,6 @@ constexpr int XTerre = 190;
 constexpr int YTerre = 120;
 constexpr Extended PasAngle = 0.05;
 
-int Stade = 1;
-int Pas = 0;
-int PasFin = 0;
-
 // The sky, the orbit and the Earth: what every picture of the page starts from.
 void Fond(TCanvas& c)
 {

@@ -35,6 +35,13 @@ public:
     void Nuit(int x, int y);
     // The red arrow of the Earth's daily rotation.
     void Flech();
+
+private:
+    // The quarter of the orbit the next "Suite" moves the Moon through (1 to 4, then 5 once the
+    // last move is done), and the move's next step and the step it stops at.
+    int Stade = 1;
+    int Pas = 0;
+    int PasFin = 0;
 };
 
 extern TFormLune5* FormLune5;

@@ -52,10 +52,6 @@ constexpr Extended PasAngle = 0.05;
 // The Earth's angle about the Sun grows this many times slower than the Moon's about the Earth.
 constexpr int Lenteur = 12;
 
-int Stade = 1;
-int Pas = 0;
-int PasFin = 0;
-
 // The mountain top on the new moon of the starting picture, just below the Moon.
 void Montagne(TCanvas& c)
 {

@@ -38,6 +38,14 @@ public:
     void Debut(TButton* bouton);
     // Asks for the period of the Moon's rotation.
     void Question();
+
+private:
+    // Where the lesson stands: the two moves of "Suite" (1 and 2), the Moon that would not turn
+    // on itself (3), its real rotation (4), the end (5); and the animation's next step and the
+    // step it stops at.
+    int Stade = 1;
+    int Pas = 0;
+    int PasFin = 0;
 };
 
 extern TFormLune6* FormLune6;

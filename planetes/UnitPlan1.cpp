@@ -55,12 +55,6 @@ const QStringList Memo2Lines {
     QStringLiteral("à gauche, un nom par case."),
 };
 
-int Compteur = 0;
-bool MercureCitee = false;
-bool VenusCitee = false;
-bool Reessai1 = false;
-bool Reessai2 = false;
-
 bool NamesMercure(const QString& t) { return Has(t, QString::fromUtf8(NomsInferieures[0])); }
 bool NamesVenus(const QString& t)
 {

@@ -30,6 +30,15 @@ public:
     void Edit1KeyDown(int key);
     void Edit2KeyDown(int key);
     void Suite();
+
+private:
+    // The trails' next tick: each tick draws one point of each.
+    int Compteur = 0;
+    // The inferior planets named so far, and whether each box has given its one second chance.
+    bool MercureCitee = false;
+    bool VenusCitee = false;
+    bool Reessai1 = false;
+    bool Reessai2 = false;
 };
 
 extern TFormPlan1* FormPlan1;

@@ -48,9 +48,6 @@ constexpr int SoleilX = 150;
 constexpr int SoleilY = 380;
 constexpr int RayonPlanete = 100;
 
-int Temps = 0;
-Extended VitesseP = 0.02705L;
-
 } // namespace
 
 TFormPlan3::TFormPlan3(const TPagePlace& place)

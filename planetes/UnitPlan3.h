@@ -2,6 +2,7 @@
 // Planètes, page 3 of 9: the pupil sees why the Earth must be on the inner orbit, then watches
 // the Earth and a superior planet turn about the Sun until stopping them.
 
+#include "forms/RunTime.h"
 #include "shell/ModulePage.h"
 
 class TFormPlan3 : public TModulePage {
@@ -35,6 +36,11 @@ public:
     void Dessin();
     void Terre(int x, int y);
     void Mars(int x, int y);
+
+private:
+    // The free run's next tick, and the superior planet's turn per tick.
+    int Temps = 0;
+    Extended VitesseP = 0.02705L;
 };
 
 extern TFormPlan3* FormPlan3;

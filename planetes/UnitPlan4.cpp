@@ -65,12 +65,6 @@ constexpr int SoleilX = 150;
 constexpr int SoleilY = 120;
 constexpr int RayonPlanete = 100;
 
-int Etape = 0;
-int Temps = 0;
-int PasFin = 0;
-Extended VitesseP = 0.02705L;
-bool Repondu = false;
-
 } // namespace
 
 TFormPlan4::TFormPlan4(const TPagePlace& place)

@@ -2,6 +2,7 @@
 // Planètes, page 4 of 9: from opposition the pupil steps the orbits on to a new configuration,
 // to conjunction and to the morning sky, saying when the planet can be seen.
 
+#include "forms/RunTime.h"
 #include "shell/ModulePage.h"
 
 class TFormPlan4 : public TModulePage {
@@ -31,6 +32,17 @@ public:
     void Mars(int x, int y);
     // The small curved arrow at the top right: the direction of the diurnal motion.
     void Fleche();
+
+private:
+    // The stage the next "Suite" moves the orbits on to (0 to 2), the move's next tick and the
+    // tick it stops at, and the superior planet's turn per tick.
+    int Etape = 0;
+    int Temps = 0;
+    int PasFin = 0;
+    Extended VitesseP = 0.02705L;
+    // True once the question at opposition is answered: the same group then asks it again
+    // about the next configuration.
+    bool Repondu = false;
 };
 
 extern TFormPlan4* FormPlan4;

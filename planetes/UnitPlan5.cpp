@@ -28,9 +28,6 @@ constexpr int FixeX = 610;
 constexpr int FixeY = 260;
 constexpr int RayonPlanete = 100;
 
-int Temps = 0;
-Extended VitesseP = 0.02705L;
-
 } // namespace
 
 TFormPlan5::TFormPlan5(const TPagePlace& place)

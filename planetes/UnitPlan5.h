@@ -2,6 +2,7 @@
 // Planètes, page 5 of 9: the pupil watches the superior planet's motion about the Sun beside
 // the same motion seen from a fixed Earth, where the planet loops backwards.
 
+#include "forms/RunTime.h"
 #include "shell/ModulePage.h"
 
 class TFormPlan5 : public TModulePage {
@@ -30,6 +31,11 @@ public:
     void Terre(int x, int y);
     void Mars(int x, int y);
     void Soleil(int x, int y);
+
+private:
+    // The run's next tick, and the superior planet's turn per tick.
+    int Temps = 0;
+    Extended VitesseP = 0.02705L;
 };
 
 extern TFormPlan5* FormPlan5;

@@ -53,12 +53,6 @@ constexpr int SoleilY = 100;
 constexpr int RayonPlanete = 40;
 constexpr Extended VitessePlanete = 0.081L;
 
-int Temps = 0;
-int Temps2 = 0;
-int Etape = 0;
-int PasFin = 0;
-bool PremiereQuestion = true;
-
 } // namespace
 
 TFormPlan6::TFormPlan6(const TPagePlace& place)

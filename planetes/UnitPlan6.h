@@ -43,6 +43,17 @@ public:
     void Configuration(int t);
     // The small curved arrow at the top right: the direction of the diurnal motion.
     void Fleche();
+
+private:
+    // The free run's next tick, and the guided stages' own.
+    int Temps = 0;
+    int Temps2 = 0;
+    // The stage the next "Suite" moves the planet on to (0 or 1), and the tick it stops at.
+    int Etape = 0;
+    int PasFin = 0;
+    // True until the question at inferior conjunction is answered: the same group then asks
+    // about greatest elongation.
+    bool PremiereQuestion = true;
 };
 
 extern TFormPlan6* FormPlan6;

@@ -46,14 +46,6 @@ constexpr int SoleilY = 340;
 constexpr int FixeX = 420;
 constexpr int FixeY = 340;
 constexpr int RayonPlanete = 40;
-// The first animation runs from superior conjunction until t = 175 has been drawn: greatest
-// elongation in the evening.
-constexpr int TempsDepart = 103;
-constexpr int TempsFin = 176;
-
-int Temps = TempsDepart;
-int Temps2 = 0;
-Extended VitesseV = 0.081L;
 
 } // namespace
 

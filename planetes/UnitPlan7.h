@@ -3,6 +3,7 @@
 // greatest elongation in the evening, then watches it swing about the Sun seen from a fixed
 // Earth.
 
+#include "forms/RunTime.h"
 #include "shell/ModulePage.h"
 
 class TFormPlan7 : public TModulePage {
@@ -41,6 +42,17 @@ public:
     void Soleil(int x, int y);
     // The small curved arrow at the top right: the direction of the diurnal motion.
     void Fleche();
+
+private:
+    // The first animation runs from superior conjunction until t = 175 has been drawn: greatest
+    // elongation in the evening. The bounds belong to the class because its tick count below
+    // starts at the first one.
+    static constexpr int TempsDepart = 103;
+    static constexpr int TempsFin = 176;
+    // The next tick of the top picture and of the lower pair, and the planet's turn per tick.
+    int Temps = TempsDepart;
+    int Temps2 = 0;
+    Extended VitesseV = 0.081L;
 };
 
 extern TFormPlan7* FormPlan7;

@@ -4,8 +4,6 @@
 #include "shell/Course.h"
 #include "planetes/Orbites.h"
 
-#include <array>
-
 TFormPlan9* FormPlan9 = nullptr;
 
 namespace {
@@ -21,21 +19,11 @@ const QStringList Memo2Lines {
     QStringLiteral("et celle de Vénus (planète inférieure) en vert."),
 };
 
-// The deferent animation ends after this many ticks; Trace holds one point more.
-constexpr int FinEpicycle = 500;
 // The apparent paths go round again from their start after this many ticks.
 constexpr int TourComplet = 30000;
 // The fixed Earth of the apparent paths.
 constexpr int XTerre = 575;
 constexpr int YTerre = 205;
-
-Extended Vitesse = 0.02L;
-Extended VitesseEpi = 0;
-Extended VitesseMars = 0;
-Extended VitesseVenus = 0;
-int Temps = 0;
-// Entry 0 is a fixed point apart from the path; entry k + 1 is the planet drawn at tick k.
-std::array<QPoint, FinEpicycle + 1> Trace {};
 
 } // namespace
 

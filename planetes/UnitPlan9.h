@@ -5,6 +5,10 @@
 #include "forms/RunTime.h"
 #include "shell/ModulePage.h"
 
+#include <QPoint>
+
+#include <array>
+
 class TFormPlan9 : public TModulePage {
 public:
     explicit TFormPlan9(const TPagePlace& place);
@@ -41,6 +45,21 @@ public:
     void plan(int x, int y);
 
 private:
+    // The deferent animation ends after this many ticks; Trace holds one point more. It belongs
+    // to the class because Trace's size is made from it.
+    static constexpr int FinEpicycle = 500;
+
+    // The turns per tick of the deferent (and of the Earth on the apparent paths), of the
+    // epicycle, of Mars and of Vénus; the show handler derives the last three from the first.
+    Extended Vitesse = 0.02L;
+    Extended VitesseEpi = 0;
+    Extended VitesseMars = 0;
+    Extended VitesseVenus = 0;
+    // The running animation's next tick.
+    int Temps = 0;
+    // Entry 0 is a fixed point apart from the path; entry k + 1 is the planet drawn at tick k.
+    std::array<QPoint, FinEpicycle + 1> Trace {};
+
     // What "Mars" and "Vénus" share: the buttons' states, the erased drawing, the fixed Earth
     // and the pen at the path's start.
     void Depart(int x);
