@@ -115,6 +115,8 @@ QSet<const TMemo*> readOnceMemos;
 QSet<const TMemo*> memosRead;
 QHash<const TForm*, Announcer::TPointerWords> pointerWords;
 QHash<const TForm*, QString> lastPointerPlace;
+// The drawing the pointer was last said to be on, null for none.
+QHash<const TForm*, const TControl*> lastDrawing;
 
 // A piece of text read in a row with others ends as a sentence.
 QString sentence(const QString& text)
@@ -240,6 +242,7 @@ PageOpening::PageOpening(TForm* page)
     if (!active_)
         return;
     lastPointerPlace.remove(page);
+    lastDrawing.remove(page);
     if (openings++ == 0) {
         focusHeld = false;
         passedOn = QAccessible::installUpdateHandler(holdFocus);
@@ -285,14 +288,37 @@ void setPointerWords(TForm* page, TPointerWords words)
     pointerWords.insert(page, std::move(words));
 }
 
+namespace {
+
+// The shown, named drawing (paint box or picture) under a point of the page: the one laid out
+// last, since it lies above the others.
+const TControl* drawingAt(const TForm* page, QPoint at)
+{
+    const std::vector<TControl*>& controls = page->controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const TControl* c = *it;
+        const bool drawing = dynamic_cast<const TPaintBox*>(c) || dynamic_cast<const TImage*>(c);
+        if (drawing && c->Visible() && c->bounds().contains(at) && !c->widget()->accessibleName().isEmpty())
+            return c;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString pointerPlace(const TForm* page, QPoint at)
 {
     if (const auto words = pointerWords.value(page); words) {
         if (QString w = words(at); !w.isEmpty())
             return w;
     }
-    const long across = std::lround(at.x() * 10.0 / (TForm::PageWidth - 1));
-    const long down = std::lround(at.y() * 10.0 / (TForm::PageHeight - 1));
+    // In tenths of the drawing under the pointer, so that "halfway across" means the middle of
+    // what the pupil was told about; of the page where no drawing lies.
+    QRect area(0, 0, TForm::PageWidth, TForm::PageHeight);
+    if (const TControl* d = drawingAt(page, at))
+        area = d->bounds();
+    const long across = std::lround((at.x() - area.left()) * 10.0 / std::max(1, area.width() - 1));
+    const long down = std::lround((at.y() - area.top()) * 10.0 / std::max(1, area.height() - 1));
     return QStringLiteral("Pointeur à %1 dixièmes depuis la gauche, %2 dixièmes depuis le haut.").arg(across).arg(down);
 }
 
@@ -300,10 +326,16 @@ void pointerMoved(TForm* page, QPoint at)
 {
     if (!listening())
         return;
-    const QString place = pointerPlace(page, at);
-    if (lastPointerPlace.value(page) == place)
+    QString place = pointerPlace(page, at);
+    // The drawing's name is said when the pointer comes onto it, not at every move over it.
+    const TControl* drawing = drawingAt(page, at);
+    const bool newDrawing = !lastDrawing.contains(page) || lastDrawing.value(page) != drawing;
+    if (lastPointerPlace.value(page) == place && !newDrawing)
         return;
     lastPointerPlace.insert(page, place);
+    lastDrawing.insert(page, drawing);
+    if (newDrawing && drawing)
+        place = QStringLiteral("Sur « %1 ». ").arg(drawing->widget()->accessibleName()) + place;
     say(page, place);
 }
 

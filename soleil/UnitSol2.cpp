@@ -79,6 +79,10 @@ TFormSol2::TFormSol2(const TPagePlace& place)
     Image1 = image({ 72, 200, 33, 49 }, QStringLiteral(":/pictures/soleil/promeneurs.svg"));
     Image2 = image({ 192, 232, 33, 17 }, QStringLiteral(":/pictures/soleil/chien.svg"));
     Image3 = image({ 120, 176, 49, 73 }, QStringLiteral(":/pictures/soleil/arbre.svg"));
+    PaintBox1->setAccessibleName(QStringLiteral("Le ciel de la nuit au-dessus de l'horizon"));
+    Image1->setAccessibleName(QStringLiteral("Deux personnes qui se tiennent par la main"));
+    Image2->setAccessibleName(QStringLiteral("Un chien"));
+    Image3->setAccessibleName(QStringLiteral("Un arbre"));
     Memo1 = memo({ 384, 0, 417, 169 }, Memo1Lines);
     ButtonSuite1 = button({ 552, 168, 65, 25 }, QStringLiteral("Suite"), on(&TFormSol2::ButtonSuite1Click));
     Memo2 = memo({ 384, 200, 409, 81 }, Memo2Lines);

@@ -57,6 +57,7 @@ TFormSol3::TFormSol3(const TPagePlace& place)
     // The photo is answered by pressing on it: the keyboard can aim there too.
     setKeyboardPointer(true, QPoint(188, 124));
     PaintBox1 = paintBox({ 0, 0, 377, 249 }, on(&TFormSol3::PaintBox1Paint));
+    PaintBox1->setAccessibleName(QStringLiteral("La photo du ciel prise avec une longue pose"));
     Memo1 = memo({ 376, 0, 417, 185 }, Memo1Lines);
     Memo2 = memo({ 8, 256, 369, 161 }, Memo2Lines);
     Memo3 = memo({ 376, 256, 417, 161 }, Memo3Lines);

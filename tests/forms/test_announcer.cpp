@@ -110,6 +110,29 @@ private slots:
         QCOMPARE(Announcer::controlReading(page->Button1), QString());
     }
 
+    void pointerIsPlacedInTenthsOfTheDrawingUnderIt_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("drawingShown");
+        QTest::addColumn<QString>("place");
+        const QString tenths = QStringLiteral("Pointeur à %1 dixièmes depuis la gauche, %2 dixièmes depuis le haut.");
+        // The drawing is 800x10 at the top of the page: its middle is 5 tenths down it.
+        QTest::addRow("on the drawing") << QPoint(400, 5) << true << tenths.arg(5).arg(6);
+        QTest::addRow("its top-left pixel") << QPoint(0, 0) << true << tenths.arg(0).arg(0);
+        QTest::addRow("its bottom-right pixel") << QPoint(799, 9) << true << tenths.arg(10).arg(10);
+        QTest::addRow("off the drawing: of the page") << QPoint(400, 276) << true << tenths.arg(5).arg(5);
+        QTest::addRow("over the hidden drawing: of the page") << QPoint(400, 5) << false << tenths.arg(5).arg(0);
+    }
+    void pointerIsPlacedInTenthsOfTheDrawingUnderIt()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, drawingShown);
+        QFETCH(QString, place);
+        page->Show();
+        page->PaintBox1->SetVisible(drawingShown);
+        QCOMPARE(Announcer::pointerPlace(page, at), place);
+    }
+
     void nothingIsMadeWithoutAScreenReader()
     {
         if (QAccessible::isActive())
