@@ -2,6 +2,7 @@
 #include "AccessibleText.h"
 #include "CourseStyle.h"
 #include "StartUp.h"
+#include "fast/Tuning.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,6 +30,7 @@ int TApplication::keptStyleCopies()
 TApplication::TApplication(int& argc, char** argv)
 {
 #ifdef __GLIBC__
+    if (Tuning::enabled()) {
     // Page canvases, pictures and back buffers are large blocks that come and go as pages are
     // shown and hidden and the window changes size: they are kept out of the heap, so that the
     // memory goes back to the system when they do. (glibc would otherwise raise this threshold
@@ -40,6 +42,7 @@ TApplication::TApplication(int& argc, char** argv)
     // next to nothing. glibc would give each its own heap (up to eight per core), and each stays
     // resident after the helper ends; they share the window's heap and one other instead.
     mallopt(M_ARENA_MAX, 2);
+    }
 #endif
     if (!qApp)
         app_ = std::make_unique<QApplication>(argc, argv);
@@ -75,7 +78,8 @@ void TApplication::Initialize()
     // up again, not when its picture falls out or the cache is cleared: each size the window
     // ever took left the names of Fusion's button panels behind for good. What it held is kept
     // elsewhere: the panels by the course style, and the button glyphs' sizes by the glyphs.
-    QPixmapCache::setCacheLimit(0);
+    if (Tuning::enabled())
+        QPixmapCache::setCacheLimit(0);
     // Qt's own texts (the buttons of its dialogs) in French, like the course.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtFrench = new QTranslator(qApp);

@@ -1,4 +1,5 @@
 #include "CourseStyle.h"
+#include "fast/Tuning.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -40,7 +41,8 @@ void TCourseStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 {
     switch (element) {
     case PE_FrameGroupBox:
-        if (drawGroupFrame(option, painter, widget))
+        // A course run plain lets Fusion stretch its frame picture itself: the same pixels.
+        if (Tuning::enabled() && drawGroupFrame(option, painter, widget))
             return;
         break;
     case PE_IndicatorRadioButton:
@@ -168,7 +170,10 @@ QPixmap TCourseStyle::cachedMark(PrimitiveElement element, const QStyleOption* o
         state &= ~uint(State_HasFocus | State_KeyboardFocusChange);
     const quint64 colours = colourKey(option->palette);
     const TMarkKey key { int(element), button ? int(button->features) : -1, r.width(), r.height(), state, colours, dpr };
-    if (auto found = marks_.find(key); found != marks_.end()) {
+    // A course run plain draws each mark afresh, on its own, and keeps none: the pixels are
+    // those of a mark drawn alone and laid over the control, as the kept copies are.
+    const bool keep = Tuning::enabled();
+    if (auto found = marks_.find(key); keep && found != marks_.end()) {
         found->second.used = ++uses_;
         return found->second.pixmap;
     }
@@ -179,6 +184,8 @@ QPixmap TCourseStyle::cachedMark(PrimitiveElement element, const QStyleOption* o
     p.translate(-r.topLeft());
     QProxyStyle::drawPrimitive(element, option, &p, widget);
     p.end();
+    if (!keep)
+        return mark;
     const qint64 bytes = qint64(mark.width()) * mark.height() * 4;
     if (marksBytes_ + bytes > MarksBudget)
         forgetLeastUsedMarks();

@@ -11,9 +11,11 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class TPreparedLooks;
+class TPresenter;
 
 class TForm : public QWidget {
 public:
@@ -141,15 +143,14 @@ private:
     void pressAtPointer();
     void repaintArea(const QRect& area);
     void showCanvasChange(const QRect& pageRect);
-    // Asks the screen to show the page pixels that differ from what it was last given.
+    // Asks the screen to show what the page's drawing changed since it was last shown.
     void bringChangesToScreen();
-    QRect screenRectOf(const QRect& pageRect) const;
-    // Right after the page's first paint: the copy of the drawing as the screen shows it, and
-    // the page's hidden controls painted once off screen, so that revealing one later costs
-    // only its paint.
+    // Right after the page's first paint: the presenter settles, and the page's hidden
+    // controls are painted once off screen, so that revealing one later costs only its paint.
     void settleAfterFirstPaint();
     void prepareHiddenControls();
     TPreparedLooks* looks_ = nullptr;
+    std::unique_ptr<TPresenter> presenter_;
     friend class TPageWindow;
 
     QString caption_;
@@ -166,14 +167,6 @@ private:
     bool scalePending_ = false;
     QRect pending_;
     bool flushQueued_ = false;
-    // The drawing as the screen was last asked to show it, while the page can be seen, and the
-    // page area drawn on since: only the pixels that really changed there are scaled and
-    // brought to the screen (a tick often draws its whole picture again and changes a few).
-    QImage onScreen_;
-    void takeScreenCopy();
-    void dropScreenCopy();
-    QRect unshown_;
-    bool bringPosted_ = false;
     bool paintedSinceShow_ = false;
     int repaints_ = 0;
     bool pointerKeys_ = false;

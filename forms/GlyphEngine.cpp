@@ -1,4 +1,5 @@
 #include "GlyphEngine.h"
+#include "fast/Tuning.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -33,6 +34,8 @@ QPixmap TGlyphEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State s
         if (!generated.isNull())
             pm = generated;
     }
+    if (!Tuning::enabled())
+        return pm;
     if (kept_.size() == KeptSizes)
         kept_.pop_back();
     kept_.insert(kept_.begin(), { fit, mode, pm });

@@ -1,6 +1,7 @@
 #include "Image.h"
 #include "Application.h"
 #include "Form.h"
+#include "fast/Tuning.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +16,7 @@ TImage::TImage(TForm* form, const QRect& bounds, const QString& svgResource)
     // The first page is built and shown before anything reaches the screen, and most of that
     // time goes to its fonts: its pictures, a large part of the rest, are drawn meanwhile, at
     // the page's size and at the screen's, on helper threads.
-    if (Application && Application->buildingFirstPage()) {
+    if (Tuning::enabled() && Application && Application->buildingFirstPage()) {
         const auto drawAhead = [this](QSize size) {
             if (!size.isEmpty())
                 drawingAhead_.push_back({ size, std::async(std::launch::async, [resource = resource_, size] { return render(resource, size); }) });

@@ -1,4 +1,5 @@
 #include "MemoryReturn.h"
+#include "Tuning.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +13,8 @@
 
 void giveMemoryBackSoon(bool fontsToo)
 {
+    if (!Tuning::enabled())
+        return;
     static bool forgetFonts = false;
     forgetFonts = forgetFonts || fontsToo;
     static QPointer<QTimer> later;
