@@ -27,9 +27,9 @@ using UInt128 = TWideUnsigned;
 
 using Long = long long;
 
-// Fills n pixels with one value, eight at a time: a pixel-by-pixel loop, which the compiler
-// keeps at the optimisation level the course is built with, costs four instructions a pixel,
-// and a sky or a panel filled at every tick is tens of thousands of pixels.
+// Fills n pixels with one value, eight at a time: the compiler keeps a pixel-by-pixel loop as
+// it is at the optimisation level the course is built with, and a sky or a panel filled at
+// every tick is tens of thousands of pixels.
 void fillPixels(std::uint32_t* p, Long n, std::uint32_t pixel)
 {
     std::uint32_t eight[8];

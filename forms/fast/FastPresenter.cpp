@@ -60,7 +60,8 @@ namespace {
 
 // The copy of the drawing a page hands back when it is hidden, for the next page shown: its
 // memory is already the process's own, so the next copy costs one pass over the pixels instead
-// of fresh pages from the system (which made the first tick of every animation the slowest).
+// of fresh pages from the system, which would otherwise fall on the first tick of the next
+// animation.
 QImage& spareScreenCopy()
 {
     static QImage spare;

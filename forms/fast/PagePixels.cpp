@@ -14,8 +14,7 @@ QImage newPagePixels(int width, int height)
     // The pixels start where the heap starts its own large blocks within a 4 KB page (after
     // its block header), as the window's back buffer and the page's screen copy do: copying
     // or comparing rows between buffers that start at nearby but different places in a page
-    // ran a quarter slower (the processor takes the loads for dependents of the stores just
-    // made), which the last tick of the slowest animation showed.
+    // is slower, since the processor takes the loads for dependents of the stores just made.
     static const std::size_t heapOffset = [] {
         void* probe = std::malloc(huge);
         const std::size_t offset = reinterpret_cast<std::uintptr_t>(probe) % 4096 & ~std::size_t(15);
