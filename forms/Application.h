@@ -2,6 +2,7 @@
 // The application object: creates the pages into their globals, the first one being the main
 // page, and runs the event loop, which first shows the main page.
 
+#include "CourseStyle.h"
 #include "Form.h"
 
 #include <QApplication>
@@ -9,21 +10,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// While one is alive, controls are being painted off screen before they are revealed: the
-// course style then also keeps, in its caches, how their marks and button panels will look
-// once enabled.
-class TPreparedPaint {
-public:
-    TPreparedPaint() { ++depth_; }
-    ~TPreparedPaint() { --depth_; }
-    TPreparedPaint(const TPreparedPaint&) = delete;
-    TPreparedPaint& operator=(const TPreparedPaint&) = delete;
-    static bool active() { return depth_ > 0; }
-
-private:
-    static int depth_;
-};
 
 class TApplication {
 public:

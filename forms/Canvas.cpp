@@ -1,11 +1,9 @@
 #include "Canvas.h"
 #include "Wide.h"
+#include "fast/PagePixels.h"
+#include "fast/Tuning.h"
 
 #include <QPainter>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +27,9 @@ using UInt128 = TWideUnsigned;
 
 using Long = long long;
 
-// Fills n pixels with one value, eight at a time: a pixel-by-pixel loop, which the compiler
-// keeps at the optimisation level the course is built with, costs four instructions a pixel,
-// and a sky or a panel filled at every tick is tens of thousands of pixels.
+// Fills n pixels with one value, eight at a time: the compiler keeps a pixel-by-pixel loop as
+// it is at the optimisation level the course is built with, and a sky or a panel filled at
+// every tick is tens of thousands of pixels.
 void fillPixels(std::uint32_t* p, Long n, std::uint32_t pixel)
 {
     std::uint32_t eight[8];
@@ -265,47 +263,6 @@ Box normalised(int x1, int y1, int x2, int y2)
     return {std::min<Long>(x1, x2), std::min<Long>(y1, y2), std::abs(Long(x2) - x1), std::abs(Long(y2) - y1)};
 }
 
-// A page's pixels, made when the page is shown. Fresh memory comes from the system one page
-// of 4 KB at a time, at its first write: a page's pixels cost over 400 such faults, at start-up
-// and at each page turned. On Linux they are asked for as one 2 MB huge page, which the system
-// gives at the first write at once; where it gives none, small pages serve as before. (The
-// benchmark's start-up and page figures show what this is worth on a machine.)
-QImage newPagePixels(int width, int height)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t huge = std::size_t(2) << 20;
-    // The pixels start where the heap starts its own large blocks within a 4 KB page (after
-    // its block header), as the window's back buffer and the page's screen copy do: copying
-    // or comparing rows between buffers that start at nearby but different places in a page
-    // ran a quarter slower (the processor takes the loads for dependents of the stores just
-    // made), which the last tick of the slowest animation showed.
-    static const std::size_t heapOffset = [] {
-        void* probe = std::malloc(huge);
-        const std::size_t offset = reinterpret_cast<std::uintptr_t>(probe) % 4096 & ~std::size_t(15);
-        std::free(probe);
-        return offset;
-    }();
-    const std::size_t bytes = std::size_t(width) * 4 * std::size_t(height);
-    if (bytes > 0 && heapOffset + bytes <= huge) {
-        // Twice the size, so that an aligned 2 MB lies within; the slack is given back.
-        void* reserved = mmap(nullptr, 2 * huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (reserved != MAP_FAILED) {
-            const auto start = reinterpret_cast<std::uintptr_t>(reserved);
-            const std::uintptr_t aligned = (start + huge - 1) & ~std::uintptr_t(huge - 1);
-            if (aligned > start)
-                munmap(reserved, aligned - start);
-            if (const std::uintptr_t after = start + 2 * huge - (aligned + huge))
-                munmap(reinterpret_cast<void*>(aligned + huge), after);
-            void* pixels = reinterpret_cast<void*>(aligned);
-            madvise(pixels, huge, MADV_HUGEPAGE);
-            return QImage(static_cast<uchar*>(pixels) + heapOffset, width, height, qsizetype(width) * 4, QImage::Format_RGB32,
-                [](void* p) { munmap(p, huge); }, pixels);
-        }
-    }
-#endif
-    return QImage(width, height, QImage::Format_RGB32);
-}
-
 } // namespace
 
 TCanvas::TCanvas(bool allocated)
@@ -317,7 +274,7 @@ TCanvas::TCanvas(bool allocated)
 void TCanvas::allocate(TColor fill)
 {
     if (!live())
-        image_ = newPagePixels(Width, Height);
+        image_ = Tuning::enabled() ? newPagePixels(Width, Height) : QImage(Width, Height, QImage::Format_RGB32);
     image_.fill(toPixel(fill));
     clip_ = QRect(0, 0, Width, Height);
 }

@@ -1,7 +1,10 @@
 #include "Form.h"
 #include "Announcer.h"
 #include "Application.h"
-#include "Looks.h"
+#include "fast/Looks.h"
+#include "Presenter.h"
+#include "fast/Tuning.h"
+#include "fast/MemoryReturn.h"
 
 #include <cstring>
 #include <vector>
@@ -24,55 +27,6 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-namespace {
-
-// What a hidden page or an old scale held goes back to the system, not only to the heap, once
-// the event being handled is done: some of it (the style's copies, a memo's layout, the
-// previous size's pictures) is freed only after the page is hidden or the pages are scaled,
-// and the heap keeps freed pages resident until it is trimmed. Hides and scale changes that
-// come together are trimmed once.
-//
-// After a scale change, Qt's fonts go too. Qt keeps every font it has made, with the glyphs
-// drawn in it, until they add up to 4 MB, and each scale makes a font of its own size for each
-// text; the old sizes are not drawn again. QFont::cleanup (public, though Qt documents it only
-// for its own shutdown) replaces Qt's font cache with an empty one: what is no longer used is
-// freed, and each font in use finds its engine again, as it does after moving to another
-// thread. Font engines are counted references, so nothing drawing or laid out loses its own.
-//
-// The helper threads go too. Qt spreads large scaled drawing over the threads of its global
-// pool (up to one per core) and keeps them waiting 30 s for more work, each holding its stack
-// and heap resident; the pages at their design size need none. Once the window takes another
-// size, the threads started for the old one are ended, and drawing at the new size starts
-// again those it needs. A pool still busy is left as it is.
-void giveMemoryBackSoon(bool fontsToo = false)
-{
-    static bool forgetFonts = false;
-    forgetFonts = forgetFonts || fontsToo;
-    static QPointer<QTimer> later;
-    if (!later) {
-        later = new QTimer(qApp);
-        later->setSingleShot(true);
-        later->setInterval(0);
-        QObject::connect(later, &QTimer::timeout, [] {
-            if (forgetFonts) {
-                QFont::cleanup();
-                QThreadPool::globalInstance()->waitForDone(0);
-            }
-            forgetFonts = false;
-#ifdef __GLIBC__
-            malloc_trim(0);
-#endif
-        });
-    }
-    if (!later->isActive())
-        later->start();
-}
-
-} // namespace
 
 TForm::TForm(const QString& caption, TWindowKind kind)
     : Canvas(false)
@@ -88,6 +42,7 @@ TForm::TForm(const QString& caption, TWindowKind kind)
     // Made with the page, among what lasts as long as it: made at the page's first settling,
     // it would lie among that moment's passing blocks and keep their heap pages from going back.
     looks_ = new TPreparedLooks(this);
+    presenter_ = TPresenter::make(*this);
     Canvas.onChanged = [this](const QRect& r) { showCanvasChange(r); };
     window_->addPage(this);
 }
@@ -97,7 +52,7 @@ TForm::~TForm()
     // The controls go first, while the list they leave still exists.
     while (!controls_.empty())
         delete controls_.back()->widget();
-    dropScreenCopy();
+    presenter_.reset();
     window_->removePage(this);
     if (Application)
         Application->forget(this);
@@ -114,10 +69,7 @@ void TForm::Show()
     if (scalePending_)
         applyScale(scale_);
     Canvas.allocate(color_);
-    // The page is painted whole when it appears; the copy that later changes are looked for
-    // against is made when it has been.
-    dropScreenCopy();
-    unshown_ = QRect();
+    presenter_->pageShown();
     paintedSinceShow_ = false;
     pointer_ = pointerStart_;
     pointerShown_ = false;
@@ -137,13 +89,11 @@ void TForm::settleAfterFirstPaint()
 {
     if (!visible_)
         return;
-    // From the first paint on, the screen holds the drawing as it then stood: later changes are
-    // looked for against a copy of it, made here rather than before the page reaches the
-    // screen. Where the drawing has changed since, the change brings it to the screen whole
-    // and makes the copy then.
-    if (onScreen_.isNull() && paintedSinceShow_ && Canvas.live() && unshown_.isEmpty() && pending_.isEmpty())
-        takeScreenCopy();
-    prepareHiddenControls();
+    if (paintedSinceShow_ && pending_.isEmpty())
+        presenter_->settled();
+    // A course run plain paints each control when it is revealed, as Qt would.
+    if (Tuning::enabled())
+        prepareHiddenControls();
 }
 
 void TForm::prepareHiddenControls()
@@ -190,11 +140,12 @@ void TForm::Hide()
     QWidget::setVisible(false);
     // Only a shown page can be seen: its drawing is made again when it is shown next.
     Canvas.release();
-    dropScreenCopy();
+    presenter_->pageHidden();
     looks_->clear();
-    unshown_ = QRect();
-    for (TControl* c : controls_)
-        c->releaseCaches();
+    if (Tuning::enabled()) {
+        for (TControl* c : controls_)
+            c->releaseCaches();
+    }
     giveMemoryBackSoon();
     window_->pageHidden(this);
 }
@@ -316,257 +267,11 @@ void TForm::showCanvasChange(const QRect& pageRect)
         c->canvasChanged(pageRect);
     if (!visible_ || !Canvas.live())
         return;
-    // What changed is looked for once the handlers are done, as the window is about to paint.
-    unshown_ |= pageRect & QRect(0, 0, PageWidth, PageHeight);
-    if (!bringPosted_) {
-        bringPosted_ = true;
-        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
+    presenter_->drawingChanged(pageRect);
 }
 
-QRect TForm::screenRectOf(const QRect& pageRect) const
-{
-    // The screen rectangle that covers every scaled pixel of the page rectangle.
-    int x1 = int(std::floor(pageRect.left() * scale_));
-    int y1 = int(std::floor(pageRect.top() * scale_));
-    int x2 = int(std::ceil((pageRect.right() + 1) * scale_));
-    int y2 = int(std::ceil((pageRect.bottom() + 1) * scale_));
-    return QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-1, -1, 1, 1);
-}
+void TForm::bringChangesToScreen() { presenter_->bringChanges(); }
 
-namespace {
-
-// The copy of the drawing a page hands back when it is hidden, for the next page shown: its
-// memory is already the process's own, so the next copy costs one pass over the pixels instead
-// of fresh pages from the system (which made the first tick of every animation the slowest).
-QImage& spareScreenCopy()
-{
-    static QImage spare;
-    return spare;
-}
-
-// The copies the shown pages hold. A copy is kept in reserve only when no page holds one: the
-// help page's copy, given back while the page beneath keeps its own, would only add a second
-// page's worth of memory for as long as the course runs.
-int screenCopies = 0;
-
-} // namespace
-
-void TForm::takeScreenCopy()
-{
-    const QImage& drawing = Canvas.image();
-    QImage& spare = spareScreenCopy();
-    if (onScreen_.isNull())
-        ++screenCopies;
-    if (!spare.isNull() && spare.size() == drawing.size() && spare.format() == drawing.format()
-        && spare.bytesPerLine() == drawing.bytesPerLine()) {
-        onScreen_ = std::move(spare);
-        spare = QImage();
-        std::memcpy(onScreen_.bits(), drawing.constBits(), size_t(drawing.sizeInBytes()));
-    } else {
-        onScreen_ = drawing.copy();
-    }
-}
-
-void TForm::dropScreenCopy()
-{
-    if (onScreen_.isNull())
-        return;
-    QImage& spare = spareScreenCopy();
-    if (--screenCopies == 0 && spare.isNull())
-        spare = std::move(onScreen_);
-    onScreen_ = QImage();
-}
-
-void TForm::bringChangesToScreen()
-{
-    bringPosted_ = false;
-    const QRect area = unshown_;
-    unshown_ = QRect();
-    if (area.isEmpty() || !Canvas.live())
-        return;
-    const QImage& drawing = Canvas.image();
-    if (onScreen_.isNull()) {
-        // No copy yet: the whole area drawn on goes to the screen. Once the page has been
-        // painted, the copy is made, as the screen will show it after this update.
-        update(screenRectOf(area));
-        if (paintedSinceShow_)
-            takeScreenCopy();
-        return;
-    }
-    // A band of changed rows: the copy takes it, and the screen is asked for it.
-    const auto bring = [&](int left, int right, int top, int bottom) {
-        for (int y = top; y <= bottom; ++y) {
-            std::copy(reinterpret_cast<const quint32*>(drawing.constScanLine(y)) + left,
-                reinterpret_cast<const quint32*>(drawing.constScanLine(y)) + right + 1,
-                reinterpret_cast<quint32*>(onScreen_.scanLine(y)) + left);
-        }
-        update(screenRectOf(QRect(QPoint(left, top), QPoint(right, bottom))));
-    };
-    // Rows that changed, gathered in bands of consecutive rows, each as wide as its changes.
-    int bandTop = -1, bandLeft = 0, bandRight = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* now = reinterpret_cast<const quint32*>(drawing.constScanLine(y));
-        const auto* shown = reinterpret_cast<const quint32*>(onScreen_.constScanLine(y));
-        int left = area.left();
-        int right = area.right();
-        // Most rows of a redrawn area are unchanged: a whole-row comparison settles them, and
-        // the ends of a changed row are skipped eight pixels at a time.
-        if (std::memcmp(now + left, shown + left, size_t(right - left + 1) * sizeof(quint32)) == 0) {
-            left = right + 1;
-        } else {
-            constexpr int block = 8;
-            while (right - left + 1 >= block && std::memcmp(now + left, shown + left, block * sizeof(quint32)) == 0)
-                left += block;
-            while (now[left] == shown[left])
-                ++left;
-            while (right - left + 1 >= block && std::memcmp(now + right - block + 1, shown + right - block + 1, block * sizeof(quint32)) == 0)
-                right -= block;
-            while (now[right] == shown[right])
-                --right;
-        }
-        if (left > right) {
-            if (bandTop >= 0)
-                bring(bandLeft, bandRight, bandTop, y - 1);
-            bandTop = -1;
-        } else if (bandTop < 0) {
-            bandTop = y;
-            bandLeft = left;
-            bandRight = right;
-        } else {
-            bandLeft = std::min(bandLeft, left);
-            bandRight = std::max(bandRight, right);
-        }
-    }
-    if (bandTop >= 0)
-        bring(bandLeft, bandRight, bandTop, area.bottom());
-}
-
-namespace {
-
-// Writes a device row from consecutive page pixels, the i-th repeated runs[i] times (one to
-// Longest): Longest stores for each, the next run starting where this one ends.
-template <int Longest>
-void writeRuns(quint32* out, const quint32* in, const std::vector<int>& runs, int width)
-{
-    quint32* const end = out + width;
-    const int* run = runs.data();
-    const int* const lastRun = run + runs.size();
-    while (run != lastRun && end - out >= Longest) {
-        const quint32 v = *in++;
-        for (int j = 0; j < Longest; ++j)
-            out[j] = v;
-        out += *run++;
-    }
-    for (; run != lastRun; ++run, ++in) {
-        for (int j = 0; j < *run; ++j)
-            *out++ = *in;
-    }
-}
-
-// Copies the page pixels under a widget rectangle straight into the image the painter paints
-// on (the window's back buffer), each device pixel taking the page pixel under its centre, and
-// each device row that shows the same page row as the one above it copied from that row. Qt's
-// scaled blit does the same per pixel with a generic loop, several times slower over the large
-// areas an animation or a resize brings to the screen. Returns false, having drawn nothing,
-// where the painter's target is not a plain 32-bit image under a scale and a shift by whole
-// device pixels: the caller then lets Qt draw.
-bool scaleOntoScreenImage(QPainter& p, const QImage& page, const QRect& rect, qreal scale)
-{
-    QPaintEngine* engine = p.paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || page.format() != QImage::Format_RGB32)
-        return false;
-    auto* target = static_cast<QImage*>(device);
-    const QImage::Format f = target->format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    const QTransform& t = p.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() != std::round(t.m11()) || t.m11() < 1
-        || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
-        return false;
-    const int ratio = int(t.m11());
-    const qreal k = scale * ratio; // device pixels per page pixel
-    // The device pixels of the rectangle, within the target image.
-    const QRect onDevice = QRect(int(t.dx()) + rect.x() * ratio, int(t.dy()) + rect.y() * ratio,
-        rect.width() * ratio, rect.height() * ratio)
-                               .intersected(target->rect());
-    if (onDevice.isEmpty())
-        return true;
-    // Device coordinates relative to the page's top left corner.
-    const int ox = int(t.dx()), oy = int(t.dy());
-    const int pageWidth = page.width(), pageHeight = page.height();
-    static std::vector<int> columns;
-    columns.clear();
-    int width = 0;
-    // The page on screen is its scaled size rounded to whole pixels: where that rounds up, the
-    // last device column and row (their centres just past the page) show its last pixels.
-    for (int x = onDevice.left(); x <= onDevice.right(); ++x) {
-        int source = std::min(pageWidth - 1, int(std::floor((x - ox + 0.5) / k)));
-        if (source < 0)
-            break;
-        columns.push_back(source);
-        ++width;
-    }
-    if (width == 0)
-        return true;
-    const int first = onDevice.left();
-    const int* const column = columns.data();
-    // Enlarged, each page pixel of the row covers a run of one device pixel or more: the row
-    // is written run by run, each run as a fixed number of stores (as many as the longest run
-    // holds) of which the next run overwrites the surplus. The last runs, whose surplus would
-    // pass the row's end, are written pixel by pixel.
-    static std::vector<int> runs;
-    runs.clear();
-    const int longest = int(std::ceil(k));
-    if (k > 1.0 && longest <= 4) {
-        for (int i = 0; i < width; ++i) {
-            if (i == 0 || column[i] != column[i - 1])
-                runs.push_back(1);
-            else
-                ++runs.back();
-        }
-    }
-    uchar* const targetBits = target->bits();
-    const qsizetype targetStride = target->bytesPerLine();
-    const quint32* shownRow = nullptr;
-    int shownSource = -1;
-    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
-        const int sy = std::min(pageHeight - 1, int(std::floor((y - oy + 0.5) / k)));
-        if (sy < 0)
-            break;
-        auto* out = reinterpret_cast<quint32*>(targetBits + qsizetype(y) * targetStride) + first;
-        if (k == 1.0) {
-            std::memcpy(out, reinterpret_cast<const quint32*>(page.constScanLine(sy)) + columns.front(),
-                size_t(width) * sizeof(quint32));
-        } else if (sy == shownSource && shownRow) {
-            std::memcpy(out, shownRow, size_t(width) * sizeof(quint32));
-        } else if (!runs.empty()) {
-            const auto* in = reinterpret_cast<const quint32*>(page.constScanLine(sy)) + column[0];
-            switch (longest) {
-            case 2:
-                writeRuns<2>(out, in, runs, width);
-                break;
-            case 3:
-                writeRuns<3>(out, in, runs, width);
-                break;
-            default:
-                writeRuns<4>(out, in, runs, width);
-                break;
-            }
-            shownSource = sy;
-        } else {
-            const auto* in = reinterpret_cast<const quint32*>(page.constScanLine(sy));
-            for (int i = 0; i < width; ++i)
-                out[i] = in[column[i]];
-            shownSource = sy;
-        }
-        shownRow = out;
-    }
-    return true;
-}
-
-} // namespace
 
 void TForm::paintEvent(QPaintEvent* e)
 {
@@ -582,30 +287,7 @@ void TForm::paintEvent(QPaintEvent* e)
     paintedSinceShow_ = true;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // Only the page pixels under the exposed area are drawn again, each as a sharp block, one
-    // exposed rectangle at a time: under a clip of one rectangle the painter scales the page
-    // with its plain scaling blit, instead of its general path (which also hands large areas
-    // to helper threads).
-    for (const QRect& dirty : e->region()) {
-        if (scaleOntoScreenImage(p, Canvas.image(), dirty, scale_))
-            continue;
-        int px1 = std::max(0, int(std::floor(dirty.left() / scale_)));
-        int py1 = std::max(0, int(std::floor(dirty.top() / scale_)));
-        int px2 = std::min(PageWidth, int(std::ceil((dirty.right() + 1) / scale_)) + 1);
-        int py2 = std::min(PageHeight, int(std::ceil((dirty.bottom() + 1) / scale_)) + 1);
-        if (px2 <= px1 || py2 <= py1)
-            continue;
-        QRect source(px1, py1, px2 - px1, py2 - py1);
-        QRectF target(px1 * scale_, py1 * scale_, source.width() * scale_, source.height() * scale_);
-        // The page's last pixels reach the widget's edges, which its rounded size may put half
-        // a pixel further.
-        if (px2 == PageWidth)
-            target.setRight(std::max<qreal>(target.right(), width()));
-        if (py2 == PageHeight)
-            target.setBottom(std::max<qreal>(target.bottom(), height()));
-        p.setClipRect(dirty);
-        p.drawImage(target, Canvas.image(), source);
-    }
+    presenter_->paint(p, e->region());
     // Pictures drawn over the page, again one exposed rectangle at a time and only where they
     // were exposed.
     for (TControl* c : controls_) {
@@ -787,220 +469,3 @@ TImage* TForm::image(QRect r, const QString& picture) { return new TImage(this, 
 TPaintBox* TForm::paintBox(QRect r, THandler onPaint) { return new TPaintBox(this, r, std::move(onPaint)); }
 
 TTimer* TForm::timer(int interval, THandler onTimer) { return new TTimer(this, interval, std::move(onTimer)); }
-
-// ---------------------------------------------------------------------------------------------
-
-TPageWindow::TPageWindow(TWindowKind kind)
-    : QWidget(kind == wkDialog ? course() : nullptr, kind == wkDialog ? Qt::Dialog : Qt::Window)
-    , kind_(kind)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
-    if (kind == wkCourse) {
-        setWindowFlag(Qt::FramelessWindowHint, true);
-        // No smaller than the page was laid out for (or the screen, if that is smaller): below
-        // it the texts would be smaller than their design size, and rounding could no longer
-        // keep every one of them whole in its box.
-        QSize smallest(TForm::PageWidth, TForm::PageHeight);
-        if (const QScreen* sc = screen())
-            smallest = smallest.boundedTo(sc->availableSize());
-        setMinimumSize(smallest);
-        auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-        f11->setContext(Qt::WindowShortcut);
-        QObject::connect(f11, &QShortcut::activated, this, [this] { toggleFullScreen(); });
-    } else {
-        setWindowModality(Qt::NonModal);
-        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        esc->setContext(Qt::WindowShortcut);
-        QObject::connect(esc, &QShortcut::activated, this, [this] { close(); });
-    }
-    resize(TForm::PageWidth, TForm::PageHeight);
-}
-
-namespace {
-TPageWindow* courseWindow = nullptr;
-}
-
-TPageWindow::~TPageWindow()
-{
-    while (!pages_.empty())
-        delete pages_.back();
-    if (courseWindow == this)
-        courseWindow = nullptr;
-}
-
-TPageWindow* TPageWindow::course()
-{
-    if (!courseWindow)
-        courseWindow = new TPageWindow(wkCourse);
-    return courseWindow;
-}
-
-void TPageWindow::destroyCourse() { delete courseWindow; }
-
-void TPageWindow::addPage(TForm* page)
-{
-    pages_.push_back(page);
-    layoutPages();
-}
-
-void TPageWindow::removePage(TForm* page)
-{
-    std::erase(pages_, page);
-    std::erase(stack_, page);
-    updateTitle();
-}
-
-TForm* TPageWindow::topPage() const { return stack_.empty() ? nullptr : stack_.back(); }
-
-void TPageWindow::pageShown(TForm* page)
-{
-    std::erase(stack_, page);
-    stack_.push_back(page);
-    updateTitle();
-    if (kind_ == wkDialog) {
-        // The help window opens over the course window, exactly over the course page there.
-        TPageWindow* owner = course();
-        const TForm* under = owner->topPage();
-        QRect area;
-        if (owner->isVisible() && under) {
-            area = QRect(owner->mapToGlobal(under->geometry().topLeft()), under->size());
-        } else {
-            const QRect window = owner->isVisible() ? owner->geometry() : QRect(QPoint(0, 0), owner->size());
-            const qreal s = std::min(window.width() / qreal(TForm::PageWidth), window.height() / qreal(TForm::PageHeight));
-            const QSize size(int(std::lround(TForm::PageWidth * s)), int(std::lround(TForm::PageHeight * s)));
-            area = QRect(window.center() - QPoint(size.width() / 2, size.height() / 2), size);
-        }
-        resize(area.size());
-        move(area.topLeft());
-        show();
-        raise();
-        activateWindow();
-    }
-}
-
-void TPageWindow::pageHidden(TForm* page)
-{
-    std::erase(stack_, page);
-    updateTitle();
-    if (kind_ == wkDialog && stack_.empty()) {
-        hide();
-        // A closed help window gives back its native window and its back buffer, as large as
-        // the screen; they are made again when the help opens next.
-        destroy();
-        // The course page beneath comes back exactly as it stood, with whatever its handlers
-        // and timers drew meanwhile: no paint handler runs, the canvas is only shown again.
-        // Its window takes the keyboard again.
-        TPageWindow* owner = course();
-        if (TForm* beneath = owner->topPage())
-            beneath->update();
-        owner->activateWindow();
-    }
-}
-
-void TPageWindow::updateTitle()
-{
-    if (TForm* top = topPage())
-        setWindowTitle(top->Caption());
-}
-
-void TPageWindow::toggleFullScreen()
-{
-    if (isFullScreen()) {
-        showNormal();
-        QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-        QSize size(std::min(avail.width(), TForm::PageWidth), std::min(avail.height(), TForm::PageHeight));
-        setWindowFlag(Qt::FramelessWindowHint, false);
-        resize(size);
-        show();
-        // Changing the frame makes a new native window: it takes the keyboard again.
-        activateWindow();
-    } else {
-        setWindowFlag(Qt::FramelessWindowHint, true);
-        showOnWholeScreen();
-    }
-}
-
-void TPageWindow::fitToScreen()
-{
-    if (QScreen* sc = screen())
-        setGeometry(sc->geometry());
-}
-
-void TPageWindow::showOnWholeScreen()
-{
-    // Without a window manager the full-screen state alone would leave the window at its
-    // size: it is given the screen's geometry as well.
-    fitToScreen();
-    showFullScreen();
-    activateWindow();
-}
-
-void TPageWindow::layoutPages()
-{
-    qreal s = std::min(width() / qreal(TForm::PageWidth), height() / qreal(TForm::PageHeight));
-    if (s <= 0)
-        s = 1;
-    int w = int(std::lround(TForm::PageWidth * s));
-    int h = int(std::lround(TForm::PageHeight * s));
-    // A window one pixel off the page's proportions is filled: a bar one pixel wide is only a
-    // stray line (the help window, sized to the course page, rounds its height so).
-    if (std::abs(width() - w) <= 1)
-        w = width();
-    if (std::abs(height() - h) <= 1)
-        h = height();
-    QRect area((width() - w) / 2, (height() - h) / 2, w, h);
-    // The copies the style keeps of its marks, panels and frames are made for one size: once
-    // the course takes another scale they would only fill memory.
-    if (kind_ == wkCourse && s != laidOutScale_) {
-        if (laidOutScale_ > 0) {
-            TApplication::forgetStyleCopies();
-            giveMemoryBackSoon(true);
-        }
-        laidOutScale_ = s;
-    }
-    for (TForm* page : pages_) {
-        page->setGeometry(area);
-        if (page->scale() != s)
-            page->applyScale(s);
-    }
-}
-
-bool TPageWindow::event(QEvent* e)
-{
-    // Before the window paints, its pages ask for the pixels their handlers really changed.
-    if (e->type() == QEvent::UpdateRequest) {
-        for (TForm* page : stack_)
-            page->bringChangesToScreen();
-    }
-    return QWidget::event(e);
-}
-
-void TPageWindow::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    layoutPages();
-}
-
-void TPageWindow::paintEvent(QPaintEvent*)
-{
-    // The bars around the page.
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-}
-
-void TPageWindow::closeEvent(QCloseEvent* e)
-{
-    if (kind_ == wkCourse) {
-        // Closing the course window ends the program, whatever page it shows.
-        e->accept();
-        if (Application)
-            Application->Terminate();
-        else
-            QApplication::quit();
-        return;
-    }
-    e->ignore();
-    for (TForm* page : std::vector<TForm*>(stack_))
-        page->Hide();
-}

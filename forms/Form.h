@@ -7,17 +7,15 @@
 
 #include "Canvas.h"
 #include "Controls.h"
+#include "PageWindow.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
-class TPageWindow;
 class TPreparedLooks;
-
-enum class TWindowKind { wkCourse, wkDialog };
-inline constexpr TWindowKind wkCourse = TWindowKind::wkCourse;
-inline constexpr TWindowKind wkDialog = TWindowKind::wkDialog;
+class TPresenter;
 
 class TForm : public QWidget {
 public:
@@ -145,15 +143,14 @@ private:
     void pressAtPointer();
     void repaintArea(const QRect& area);
     void showCanvasChange(const QRect& pageRect);
-    // Asks the screen to show the page pixels that differ from what it was last given.
+    // Asks the screen to show what the page's drawing changed since it was last shown.
     void bringChangesToScreen();
-    QRect screenRectOf(const QRect& pageRect) const;
-    // Right after the page's first paint: the copy of the drawing as the screen shows it, and
-    // the page's hidden controls painted once off screen, so that revealing one later costs
-    // only its paint.
+    // Right after the page's first paint: the presenter settles, and the page's hidden
+    // controls are painted once off screen, so that revealing one later costs only its paint.
     void settleAfterFirstPaint();
     void prepareHiddenControls();
     TPreparedLooks* looks_ = nullptr;
+    std::unique_ptr<TPresenter> presenter_;
     friend class TPageWindow;
 
     QString caption_;
@@ -170,64 +167,10 @@ private:
     bool scalePending_ = false;
     QRect pending_;
     bool flushQueued_ = false;
-    // The drawing as the screen was last asked to show it, while the page can be seen, and the
-    // page area drawn on since: only the pixels that really changed there are scaled and
-    // brought to the screen (a tick often draws its whole picture again and changes a few).
-    QImage onScreen_;
-    void takeScreenCopy();
-    void dropScreenCopy();
-    QRect unshown_;
-    bool bringPosted_ = false;
     bool paintedSinceShow_ = false;
     int repaints_ = 0;
     bool pointerKeys_ = false;
     bool pointerShown_ = false;
     QPoint pointer_ { PageWidth / 2, PageHeight / 2 };
     QPoint pointerStart_ { PageWidth / 2, PageHeight / 2 };
-};
-
-// The window that shows pages: frameless and full screen for the course, a dialog with a close
-// box for the help page. The page is scaled uniformly to fill it, centred between bars.
-class TPageWindow : public QWidget {
-public:
-    explicit TPageWindow(TWindowKind kind);
-    // Destroys the pages it shows, which leave every list they are on.
-    ~TPageWindow() override;
-
-    // The one course window, made when the first page is built; the application owns it and
-    // destroys it, pages included, when it ends. A new one is made after that if pages are
-    // built again.
-    static TPageWindow* course();
-    static void destroyCourse();
-
-    void addPage(TForm* page);
-    void removePage(TForm* page);
-    // The page on top, the one the pupil sees; null when none is shown.
-    TForm* topPage() const;
-    void pageShown(TForm* page);
-    void pageHidden(TForm* page);
-
-    void toggleFullScreen();
-    // Gives the window the whole screen's geometry, without showing it: pages built after this
-    // lay their controls out, and load their fonts, once, at the size they will be shown at.
-    void fitToScreen();
-    void showOnWholeScreen();
-    // Places the pages for the window's size.
-    void layoutPages();
-
-protected:
-    bool event(QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void updateTitle();
-
-    TWindowKind kind_;
-    // The scale the pages were last laid out for (none yet: 0).
-    qreal laidOutScale_ = 0;
-    std::vector<TForm*> pages_;
-    // Shown pages, the last one on top.
-    std::vector<TForm*> stack_;
 };

@@ -15,9 +15,9 @@ constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 // The processor's own sine and cosine, in extended precision. They bring the angle back
 // within a quarter turn with a 66-bit pi, so for the angles the pages turn through they differ
 // from the library's by a few units in the last place, far below a pixel; the library brings
-// every angle back exactly, which made a sine five times as dear and the trigonometry of the
-// sky's animations a sixth of their ticks. Angles the instructions may not take (2^62 radians
-// and over, infinities, NaN) go to the library.
+// every angle back exactly, which makes its sine several times as dear, and the skies'
+// animations compute thousands at each tick. Angles the instructions may not take (2^62
+// radians and over, infinities, NaN) go to the library.
 template <bool Sine>
 inline Extended FromProcessor(Extended a)
 {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the course with warnings as errors and runs the whole test
-# suite, runs the canvas's pixel tables once more with its portable 128-bit integers, then
+# suite, runs it again on the plain paths and compares the gallery both ways, runs the canvas's pixel tables once more with its portable 128-bit integers, then
 # builds the course again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the
 # suite once more. VELUNDRA_SANITIZE=0 skips the last run.
 set -euo pipefail
@@ -11,6 +11,22 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUNDRA_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The course run plain (VELUNDRA_PLAIN=1: the page painted whole, nothing kept ahead, no
+# caches, nothing handed back) keeps the same rules: the suite runs once more that way, and
+# the gallery, at the design size and at a fractional scale, with its controls as the pages
+# start and all revealed, must come out the same pixels both ways.
+VELUNDRA_PLAIN=1 ctest --test-dir build --output-on-failure -j "$jobs" -E '^(e2e|packaging)/'
+gallery=$(mktemp -d)
+trap 'rm -rf "$gallery"' EXIT
+for scale in 1 2.4; do
+  for reveal in 0 1; do
+    run() { if [ "$reveal" = 1 ]; then env VELUNDRA_GALLERY_REVEAL=1 "$@"; else "$@"; fi; }
+    run build/tools/gallery "$gallery/fast-$scale-$reveal" "$scale" > /dev/null
+    run env VELUNDRA_PLAIN=1 build/tools/gallery "$gallery/plain-$scale-$reveal" "$scale" > /dev/null
+    build/tools/gallery --compare "$gallery/fast-$scale-$reveal" "$gallery/plain-$scale-$reveal"
+  done
+done
 
 # The canvas's portable 128-bit path, which compilers without a native type take: its pixel
 # tables are run once more with it.

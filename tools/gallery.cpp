@@ -3,6 +3,8 @@
 // Usage: gallery [output folder] [scale]   (default: gallery, 1)
 // VELUNDRA_GALLERY_REVEAL=1 shows every control of each page at once; VELUNDRA_GALLERY_FITS=1
 // lists the texts that were condensed or made smaller to fit their boxes.
+// gallery --compare DIR1 DIR2 compares two galleries picture by picture, pixel for pixel, and
+// fails on any picture that differs or is missing from either.
 
 #include "forms/Application.h"
 #include "forms/RunTime.h"
@@ -12,19 +14,57 @@
 #include "tests/support/TextCheck.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The pictures of two galleries, compared by name and pixels (the same pixels in another
+// format, or another PNG encoding, count as the same).
+int compareGalleries(const QString& first, const QString& second)
+{
+    const QStringList filter { QStringLiteral("*.png") };
+    QStringList names = QDir(first).entryList(filter, QDir::Files, QDir::Name);
+    for (const QString& name : QDir(second).entryList(filter, QDir::Files, QDir::Name)) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    int differing = 0;
+    for (const QString& name : names) {
+        const QImage a(first + QLatin1Char('/') + name);
+        const QImage b(second + QLatin1Char('/') + name);
+        if (a.isNull() || b.isNull()) {
+            std::printf("missing: %s\n", qPrintable(name));
+            ++differing;
+        } else if (a.convertToFormat(QImage::Format_RGB32) != b.convertToFormat(QImage::Format_RGB32)) {
+            std::printf("differs: %s\n", qPrintable(name));
+            ++differing;
+        }
+    }
+    std::printf("%lld pictures compared, %d differ\n", static_cast<long long>(names.size()), differing);
+    return names.isEmpty() || differing > 0 ? 1 : 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--compare") == 0) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return compareGalleries(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     Application->Initialize();
-    // The skies and variants the pages draw come from one sequence, so that two galleries
-    // can be compared pixel for pixel.
+    // The skies and variants the pages draw come from one fixed sequence, so that two
+    // galleries can be compared pixel for pixel.
     RandomizeFrom(1);
     TCourse course;
 

@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
+#include "forms/fast/Tuning.h"
 #include "tests/support/CourseSupport.h"
 
 #include <QMessageBox>
@@ -413,6 +414,8 @@ private slots:
 
     void aHiddenPagesMemoGivesItsTextBackAndShowsItAsItStoodAgain()
     {
+        if (!Tuning::enabled())
+            QSKIP("A course run plain keeps a hidden page's memo text laid out");
         const QStringList lines { "un", "deux", "trois", "quatre", "cinq", "six" };
         // Too low for its lines, whatever their fit: the memo scrolls to the line written.
         TMemo* quiet = page->memo({ 0, 300, 200, 30 }, lines);
@@ -869,6 +872,8 @@ private slots:
 
     void theScreenGetsOnlyTheDrawingsRealChanges()
     {
+        if (!Tuning::enabled())
+            QSKIP("A course run plain brings the whole page to the screen at each change");
         // A tick often draws its whole picture again and changes a few pixels: only those are
         // brought to the screen, each covered whole.
         TPaintsSeen paints;

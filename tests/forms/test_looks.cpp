@@ -4,7 +4,7 @@
 #include "forms/Application.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "forms/Looks.h"
+#include "forms/fast/Looks.h"
 #include "tests/support/CourseSupport.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "forms/fast/Tuning.h"
 #include "tests/support/CourseSupport.h"
 
 #include <QGroupBox>
@@ -232,6 +233,8 @@ private slots:
 
     void aNewScaleDropsTheCopiesMadeForTheOldOne()
     {
+        if (!Tuning::enabled())
+            QSKIP("A course run plain keeps no copies of the style's marks");
         TForm page(QStringLiteral("Échelle"));
         page.button({ 10, 10, 100, 30 }, QStringLiteral("Un"));
         TPageWindow* w = TPageWindow::course();

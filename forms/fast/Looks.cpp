@@ -1,6 +1,6 @@
 #include "Looks.h"
-#include "Controls.h"
-#include "Form.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
 
 #include <QAbstractButton>
 #include <QEvent>
