@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
@@ -93,42 +92,7 @@ void TForm::settleAfterFirstPaint()
         presenter_->settled();
     // A course run plain paints each control when it is revealed, as Qt would.
     if (Tuning::enabled())
-        prepareHiddenControls();
-}
-
-void TForm::prepareHiddenControls()
-{
-    // The first paint of a control at the window's size loads its fonts at that size, lays
-    // its text out, shapes and draws its glyphs and fills the style's caches: an animation
-    // that reveals a question at its last tick paid all that within the tick. Each hidden
-    // control is painted here instead, as it will look once revealed (enabled), and its look
-    // is kept for the first paint after the reveal. Pictures draw theirs ahead; controls
-    // whose painting is the page's own code are left alone.
-    looks_->clear();
-    const TPreparedPaint preparing;
-    for (TControl* c : controls_) {
-        QWidget* w = c->widget();
-        if (!w->isHidden() || w->size().isEmpty())
-            continue;
-        if (c->paintsOnCanvas() || c->paintsOnScreen()) {
-            c->prepareReveal(scale_);
-            continue;
-        }
-        if (auto* memo = dynamic_cast<TMemo*>(c))
-            memo->layOutNow();
-        // Enabling a control for a moment is told to a screen reader, if one listens: for its
-        // pupil a disabled control is painted as it stands, and paints itself when revealed.
-        const bool enableForLook = !c->Enabled() && !QAccessible::isActive();
-        if (enableForLook)
-            w->setEnabled(true);
-        looks_->keep(w);
-        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden() && !child->isWindow())
-                looks_->keep(child);
-        }
-        if (enableForLook)
-            w->setEnabled(false);
-    }
+        looks_->prepareHidden(controls_, scale_);
 }
 
 void TForm::Hide()

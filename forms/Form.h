@@ -148,7 +148,6 @@ private:
     // Right after the page's first paint: the presenter settles, and the page's hidden
     // controls are painted once off screen, so that revealing one later costs only its paint.
     void settleAfterFirstPaint();
-    void prepareHiddenControls();
     TPreparedLooks* looks_ = nullptr;
     std::unique_ptr<TPresenter> presenter_;
     friend class TPageWindow;

@@ -1,8 +1,10 @@
 #include "Looks.h"
 #include "forms/Controls.h"
+#include "forms/CourseStyle.h"
 #include "forms/Form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -308,4 +310,39 @@ bool TPreparedLooks::eventFilter(QObject* watched, QEvent* e)
         return same;
     }
     return false;
+}
+
+void TPreparedLooks::prepareHidden(const std::vector<TControl*>& controls, qreal scale)
+{
+    // The first paint of a control at the window's size loads its fonts at that size, lays
+    // its text out, shapes and draws its glyphs and fills the style's caches: an animation
+    // that reveals a question at its last tick paid all that within the tick. Each hidden
+    // control is painted here instead, as it will look once revealed (enabled), and its look
+    // is kept for the first paint after the reveal. Pictures draw theirs ahead; controls
+    // whose painting is the page's own code are left alone.
+    clear();
+    const TPreparedPaint preparing;
+    for (TControl* c : controls) {
+        QWidget* w = c->widget();
+        if (!w->isHidden() || w->size().isEmpty())
+            continue;
+        if (c->paintsOnCanvas() || c->paintsOnScreen()) {
+            c->prepareReveal(scale);
+            continue;
+        }
+        if (auto* memo = dynamic_cast<TMemo*>(c))
+            memo->layOutNow();
+        // Enabling a control for a moment is told to a screen reader, if one listens: for its
+        // pupil a disabled control is painted as it stands, and paints itself when revealed.
+        const bool enableForLook = !c->Enabled() && !QAccessible::isActive();
+        if (enableForLook)
+            w->setEnabled(true);
+        keep(w);
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && !child->isWindow())
+                keep(child);
+        }
+        if (enableForLook)
+            w->setEnabled(false);
+    }
 }

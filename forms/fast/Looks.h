@@ -10,6 +10,7 @@
 #include <vector>
 
 class QWidget;
+class TControl;
 
 // The looks of a page's hidden controls, painted off screen while the pupil reads the page, so
 // that a tick that reveals a question copies its controls to the screen instead of laying out,
@@ -26,6 +27,9 @@ public:
     {
     }
 
+    // Paints each hidden control of a page once, as it will look once revealed (enabled), and
+    // keeps its look for its first paint after the reveal.
+    void prepareHidden(const std::vector<TControl*>& controls, qreal scale);
     // Paints the widget alone (without its children) as it now stands, and keeps the result.
     void keep(QWidget* widget);
     void clear();
