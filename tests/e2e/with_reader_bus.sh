@@ -24,6 +24,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The bus's socket lies in the runtime folder (in ~/.cache without one): one of this run's
+# own, so that runs side by side, or a desktop's own bus, never meet.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$launcher" >"$work/bus.log" 2>&1 &
 bus=$!
 registered() {
