@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -279,6 +281,66 @@ void lineWritten(const TMemo* memo, const QString& line)
     if (openings > 0 || !listening() || !memo->form()->Visible() || !memo->Visible())
         return;
     say(memo->form(), line);
+}
+
+namespace {
+
+// Captions that changed again within this time of their last change wait until they have
+// stood still for as long; an animation's ticks are far quicker.
+constexpr int SettleMs = 400;
+
+struct TCaptionChange {
+    QPointer<QWidget> widget;
+    qint64 lastChange = 0;
+    bool waiting = false;
+};
+QHash<const TControl*, TCaptionChange> captionChanges;
+
+bool canSay(const TControl* c)
+{
+    return openings == 0 && listening() && c->form()->Visible() && c->Visible();
+}
+
+void sayCaptionWhenStill(const TControl* label)
+{
+    TCaptionChange& change = captionChanges[label];
+    const qint64 waited = QDateTime::currentMSecsSinceEpoch() - change.lastChange;
+    if (waited < SettleMs) {
+        QTimer::singleShot(int(SettleMs - waited), [label] { sayCaptionWhenStill(label); });
+        return;
+    }
+    change.waiting = false;
+    if (change.widget && canSay(label))
+        say(label->form(), controlReading(label));
+}
+
+} // namespace
+
+void captionWritten(const TControl* label)
+{
+    if (!canSay(label))
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const bool known = captionChanges.contains(label);
+    TCaptionChange& change = captionChanges[label];
+    if (!known) {
+        change.widget = label->widget();
+        QObject::connect(label->widget(), &QObject::destroyed, [label] { captionChanges.remove(label); });
+    }
+    const bool quick = now - change.lastChange < SettleMs;
+    change.lastChange = now;
+    if (!quick) {
+        say(label->form(), controlReading(label));
+    } else if (!change.waiting) {
+        change.waiting = true;
+        QTimer::singleShot(SettleMs, [label] { sayCaptionWhenStill(label); });
+    }
+}
+
+void drawingRenamed(const TControl* drawing)
+{
+    if (canSay(drawing))
+        say(drawing->form(), sentence(drawing->widget()->accessibleName()));
 }
 
 void setPointerWords(TForm* page, TPointerWords words)

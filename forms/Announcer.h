@@ -49,6 +49,11 @@ private:
 // A control of a shown page was revealed, or a memo's line written.
 void controlRevealed(const TControl* control);
 void lineWritten(const TMemo* memo, const QString& line);
+// A shown label took a new caption. A caption that changes again and again (a date counted by
+// an animation) is said when it first changes and once more when it has stood still a moment.
+void captionWritten(const TControl* label);
+// A shown drawing took a new name: a step changed what it shows.
+void drawingRenamed(const TControl* drawing);
 
 // The keyboard pointer moved: its place is said when the words for it change. A page that
 // knows what lies under the pointer gives the words; otherwise they say where it stands in

@@ -182,6 +182,12 @@ void TControl::changeVisible(bool on, const std::function<void(bool)>& base)
         Announcer::controlRevealed(this);
 }
 
+void TControl::nameChanged()
+{
+    if (paintsOnCanvas() || paintsOnScreen())
+        Announcer::drawingRenamed(this);
+}
+
 void TControl::SetEnabled(bool on)
 {
     if (!on)

@@ -126,6 +126,8 @@ protected:
     virtual QWidget* focusTarget() { return widget_; }
 
     void changeVisible(bool on, const std::function<void(bool)>& base);
+    // The accessible name changed: a shown drawing says its new one.
+    void nameChanged();
 
     TForm* form_;
     QWidget* widget_;
@@ -165,6 +167,15 @@ public:
     bool isVisible() const = delete;
     void setFocus() = delete;
     void setFocus(Qt::FocusReason) = delete;
+
+    // A drawing renamed while it is shown tells a listening pupil what it now shows.
+    void setAccessibleName(const QString& name)
+    {
+        const bool changed = name != W::accessibleName();
+        W::setAccessibleName(name);
+        if (changed)
+            nameChanged();
+    }
 
     using TControl::font;
     using TControl::setFont;

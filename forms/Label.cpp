@@ -1,4 +1,5 @@
 #include "Label.h"
+#include "Announcer.h"
 #include "Form.h"
 
 #include <QMouseEvent>
@@ -20,12 +21,15 @@ TLabel::TLabel(TForm* form, const QRect& bounds, const QString& caption)
 
 void TLabel::setCaption(const QString& caption)
 {
+    const bool changed = caption != text();
     setText(caption);
     refit();
     if (autoSize_)
         applyScale(form_->scale());
     else
         applyFont(form_->scale());
+    if (changed)
+        Announcer::captionWritten(this);
 }
 
 bool TLabel::textFits(const QFont& font, qreal scale) const

@@ -182,6 +182,34 @@ private slots:
             QStringList({ PageRead, QStringLiteral("NON, regarde à nouveau,"), QStringLiteral("le soleil se lève à l'est."),
                 QStringLiteral("Une question apparaît.") }));
     }
+
+    void captionsAndDrawingNamesAreSaidAsTheyChange()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("no assistive technology can turn accessibility on offscreen");
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            QSKIP("no assistive technology turned accessibility on");
+        page->Show();
+        heard.clear();
+        page->Label1->setCaption(QStringLiteral("C'est vrai."));
+        page->PaintBox1->setAccessibleName(QStringLiteral("Le soleil se couche à droite de l'arbre"));
+        // A caption counted by an animation: the first change at once, the last once still.
+        QTest::qWait(500);
+        for (int day = 1; day <= 5; ++day) {
+            page->Label1->setCaption(QStringLiteral("%1 mars").arg(day));
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(heard.size(), 4);
+        QCOMPARE(heard,
+            QStringList({ QStringLiteral("C'est vrai."), QStringLiteral("Le soleil se couche à droite de l'arbre."),
+                QStringLiteral("1 mars."), QStringLiteral("5 mars.") }));
+        // Hidden, it says nothing.
+        page->Label1->SetVisible(false);
+        QTest::qWait(500);
+        page->Label1->setCaption(QStringLiteral("caché"));
+        QTest::qWait(500);
+        QCOMPARE(heard.size(), 4);
+    }
 };
 
 QTEST_MAIN(TestAnnouncer)
