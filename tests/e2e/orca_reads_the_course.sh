@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Follows the first three pages of the Sun module with the keyboard only and the Orca screen
-# reader listening, as a pupil who does not look at the screen would, and checks what Orca
-# said in its debug log ("SPEECH OUTPUT: '...'"): each page's caption and lesson when it
-# opens, before the focused button; the text revealed after the animation; every line of a
-# wrong answer's feedback, in order, before the button that takes the focus next; where the
-# keyboard pointer stands on a page answered by pressing its drawing, and the right answer's
-# feedback; the opening of the first page of each other module; nothing said twice.
+# Follows the first three pages of the Sun module and the first page of each other module with
+# the keyboard only and the Orca screen reader listening, as a pupil who does not look at the
+# screen would, and checks what Orca said in its debug log ("SPEECH OUTPUT: '...'"): each
+# page's caption and lesson when it opens, before the focused control; the text revealed after
+# an animation; every line of a right and of a wrong answer's feedback, in order, and the
+# question it reveals, before the control that takes the focus next; where the keyboard pointer
+# stands on a page answered by pressing its drawing; nothing said twice.
 # Speech itself is off: the log records what Orca would say, with no synthesizer or sound.
 # Usage: orca_reads_the_course.sh path/to/velundra
 # Exits 77 (skipped) when Orca, the assistive technology bus or the X server is not installed.
@@ -127,23 +127,56 @@ wait_said "C'EST EXACT"
 end_course
 
 # The first page of each other module, opened from the menu's module buttons, which Tab
-# reaches one after the other: its caption and its lesson, before the focused button.
+# reaches one after the other: its caption and its lesson, before the focused control; then a
+# right and a wrong answer, each with the question it reveals.
 # caption|a sentence of its lesson|what Orca says of the control the focus lands on
 modules=("Jour_1|Le jour, la nuit, les saisons : tout cela te semble sans doute bien connu.|not selected radio button"
   "Lune_1|Il faut d'abord observer ; on interprétera ensuite.|not selected radio button"
   "planète_1|En plus du Soleil et de la Lune, d'autres astres se déplacent lentement parmi les étoiles|Début push button")
 buttons=("Le jour et la nuit" "La lune" "Les planètes")
-for i in 0 1 2; do
-  start_course $((i + 2))
-  for _ in $(seq $((i + 3))); do xdotool key Tab; done
-  wait_said "${buttons[$i]} push button"
-  IFS='|' read -r caption _ focus <<<"${modules[$i]}"
+open_module() {
+  start_course $(($1 + 2))
+  for _ in $(seq $(($1 + 3))); do xdotool key Tab; done
+  wait_said "${buttons[$1]} push button"
+  IFS='|' read -r caption _ focus <<<"${modules[$1]}"
   before=$(said | grep -cF -- "$focus") || true
   xdotool key Return
   wait_said "notification $caption."
   wait_said "$focus" $((before + 1))
-  end_course
-done
+}
+
+# Jour 1: Moscou "oui" and Sidney "non" are right; Vienne and Montréal "non" is wrong.
+open_module 0
+xdotool key space
+wait_said "à Sidney ? panel"
+xdotool key Down space
+wait_said "C'est exact."
+wait_said "Vienne et à Montréal"
+xdotool key Down space
+wait_said "NON, ta réponse est fausse. On y reviendra."
+end_course
+
+# Lune 1: "deux mois environ" is wrong; 27 days is right.
+open_module 1
+xdotool key Down space
+wait_said "Non ! de même que le soleil est à l'origine de l'idée d'année"
+wait_said "27"
+xdotool key space
+wait_said "C'est bien."
+end_course
+
+# Planète 1: after the trail is drawn, "mars" is not an inferior planet; "venus" is one.
+open_module 2
+xdotool key Return
+wait_said "on dit que la planète rétrograde"
+xdotool type --delay 50 mars
+xdotool key Return
+wait_said "Non, mars n'est pas une planète inférieure. Recommence !"
+xdotool type --delay 50 venus
+xdotool key Return
+wait_said "Vénus est une planète inférieure. Nomme la seconde."
+end_course
+
 # One more event, so that everything said so far is in the log.
 xdotool key shift
 kill "$reader"
@@ -193,6 +226,15 @@ for m in "${modules[@]}"; do
   IFS='|' read -r caption lesson focus <<<"$m"
   in_order "notification $caption." "$lesson" "$focus"
 done
+# Each answer's feedback, then the question it revealed, before the control the focus takes.
+in_order "notification Jour_1." "à Sidney ? panel" "C'est exact." "A Paris le" "Vienne et à Montréal" \
+  "NON, ta réponse est fausse. On y reviendra." "Oran et à Accra"
+in_order "notification Lune_1." "Non ! de même que le soleil est à l'origine de l'idée d'année" \
+  "Quel est le nombre de jours nécessaires à cette révolution" "27" \
+  "C'est bien." "Cette période, appelée période SIDERALE de la lune" "SUIVANT push button"
+in_order "notification planète_1." "on dit que la planète rétrograde" \
+  "Non, mars n'est pas une planète inférieure. Recommence !" \
+  "Vénus est une planète inférieure. Nomme la seconde."
 # Nothing the course announced was said twice.
 repeated=$(grep "^notification " "$work/said" | sort | uniq -d)
 if [ -n "$repeated" ]; then
