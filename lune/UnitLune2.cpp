@@ -36,6 +36,12 @@ const QString Plaisantes = QStringLiteral("Tu Plaisantes !");
 const QString Non = QStringLiteral("NON !");
 const QString Confonds = QStringLiteral("Tu confonds, recommence !");
 
+// What the night sky shows a pupil who cannot see it: the full moon it starts with, and the
+// whole lunation once it has run.
+const QString CielDebut = QStringLiteral("Le ciel de nuit, où brille la lune toute ronde");
+const QString CielLunaison = QStringLiteral("Nuit après nuit, la lune a maigri, éclairée à gauche, a disparu, puis a grossi, "
+                                            "éclairée à droite : la voici de nouveau toute ronde");
+
 // The lunation: step Etape of 1 to 41 is drawn by each tick, and reaching this ends it.
 constexpr int FinLunation = 42;
 
@@ -65,8 +71,10 @@ TFormLune2::TFormLune2(const TPagePlace& place)
 
     Image1->setAccessibleName(QStringLiteral("Un arbre"));
     Image2->setAccessibleName(QStringLiteral("Un promeneur qui regarde le ciel"));
-    PaintBox1->setAccessibleName(QStringLiteral("Le ciel de nuit et la lune"));
-    PaintBox2->setAccessibleName(QStringLiteral("Les quatre phases de la lune"));
+    PaintBox1->setAccessibleName(CielDebut);
+    // The shapes, not the phases' names: naming them is the pupil's question.
+    PaintBox2->setAccessibleName(QStringLiteral("Quatre cases : la lune toute ronde, la lune éclairée sur sa moitié gauche, "
+                                                "une case noire sans lune, la lune éclairée sur sa moitié droite"));
     const QString noms[] = { QStringLiteral("Première phase"), QStringLiteral("Deuxième phase"),
         QStringLiteral("Troisième phase"), QStringLiteral("Quatrième phase") };
     TEdit* edits[] = { Edit1, Edit2, Edit3, Edit4 };
@@ -97,6 +105,7 @@ void TFormLune2::FormShow()
     Button1->SetFocus();
     PaintBox1->SetEnabled(false);
     PaintBox1->SetVisible(false);
+    PaintBox1->setAccessibleName(CielDebut);
     PaintBox2->SetEnabled(false);
     PaintBox2->SetVisible(false);
     Image1->SetVisible(false);
@@ -248,6 +257,7 @@ void TFormLune2::Timer1Timer()
     if (Etape != FinLunation)
         return;
     Timer1->SetEnabled(false);
+    PaintBox1->setAccessibleName(CielLunaison);
     Memo3->SetVisible(true);
     Memo3->SetEnabled(true);
     Memo4->SetVisible(true);

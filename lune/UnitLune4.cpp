@@ -47,6 +47,13 @@ const QStringList Memo4Lines {
 constexpr int DebutTotalite = 45;
 constexpr int FinTotalite = 60;
 
+// What the sky shows a listening pupil before the eclipses and after each of them.
+const QString CielDebut = QStringLiteral("La pleine lune dans le ciel de nuit, que l'ombre de la terre va traverser");
+const QString CielTotale = QStringLiteral("L'ombre de la terre a traversé la lune de gauche à droite et l'a cachée tout entière "
+                                          "un moment ; la pleine lune est revenue");
+const QString CielPartielle = QStringLiteral("L'ombre de la terre, passée plus bas, a caché la lune sauf sa partie haute ; "
+                                             "la pleine lune est revenue");
+
 void Lune(TCanvas& c)
 {
     c.Brush.setColor(clWhite);
@@ -76,7 +83,7 @@ TFormLune4::TFormLune4(const TPagePlace& place)
     gras.bold = true;
     Button2->setFont(gras);
 
-    PaintBox1->setAccessibleName(QStringLiteral("La pleine lune dans le ciel de nuit, que l'ombre de la terre va traverser"));
+    PaintBox1->setAccessibleName(CielDebut);
     RadioGroup1->setAccessibleName(QStringLiteral("Y a-t-il une éclipse de lune à chaque pleine lune ?"));
     RadioGroup2->setAccessibleName(QStringLiteral("As-tu assisté à une éclipse de soleil ?"));
     RadioGroup3->setAccessibleName(QStringLiteral("Les éclipses de soleil sont-elles plus rares que les éclipses de lune ?"));
@@ -89,6 +96,7 @@ void TFormLune4::FormShow()
     ButtonSuite->SetEnabled(false);
     XOmbre1 = DebutOmbre;
     XOmbre2 = DebutOmbre;
+    PaintBox1->setAccessibleName(CielDebut);
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(false);
     Button1->SetEnabled(false);
@@ -140,6 +148,7 @@ void TFormLune4::Timer1Timer()
     if (XOmbre1 <= FinOmbre)
         return;
     Timer1->SetEnabled(false);
+    PaintBox1->setAccessibleName(CielTotale);
     Button1->SetEnabled(true);
     ButtonAide->SetEnabled(true);
     Button1->SetVisible(true);
@@ -166,6 +175,7 @@ void TFormLune4::Timer2Timer()
     if (XOmbre2 <= FinOmbre)
         return;
     Timer2->SetEnabled(false);
+    PaintBox1->setAccessibleName(CielPartielle);
     ButtonAide->SetEnabled(true);
     Memo1->setLine(4, QStringLiteral("A ton avis, y a-t-il une éclipse de lune à chaque pleine lune ?"));
     Reveal({ RadioGroup1 });

@@ -62,6 +62,22 @@ constexpr int XTerre = 190;
 constexpr int YTerre = 120;
 constexpr Extended PasAngle = 0.05;
 
+// What the picture shows a listening pupil at the start, once the night halves are blackened,
+// and where each move of "Suite" leaves the Moon. The Sun's light always comes from the left,
+// so the Moon's lit half is always its left one.
+const QString VueDebut = QStringLiteral("Vue de dessus : la terre au centre de l'orbite de la lune ; la lune est à gauche, "
+                                        "entre la terre et le soleil, dont les rayons viennent de la gauche");
+const QString VueNuit = QStringLiteral("Les moitiés de la lune et de la terre opposées au soleil sont noires : "
+                                       "la lune tourne vers la terre sa moitié noire");
+const QString VueBas = QStringLiteral("La lune est passée sous la terre, éclairée à gauche ; la flèche rouge montre que la terre "
+                                      "tourne sur elle-même dans le sens inverse des aiguilles d'une montre");
+const QString VueObservateur = QStringLiteral("La lune sous la terre, éclairée à gauche, la flèche rouge du sens de rotation, "
+                                              "et un point marron en haut de la terre : l'observateur");
+const QString VueDroite = QStringLiteral("La lune est passée à droite de la terre, à l'opposé du soleil, sur la même ligne ; "
+                                         "sa moitié éclairée fait face à la terre");
+const QString VueHaut = QStringLiteral("La lune est passée au-dessus de la terre, éclairée à gauche, du côté du soleil");
+const QString VueRetour = QStringLiteral("La lune est revenue à gauche de la terre, entre elle et le soleil, comme au départ");
+
 // The sky, the orbit and the Earth: what every picture of the page starts from.
 void Fond(TCanvas& c)
 {
@@ -102,8 +118,7 @@ TFormLune5::TFormLune5(const TPagePlace& place)
     Memo7 = lessonMemo({ 8, 456, 785, 41 }, Memo7Lines);
     Timer1 = timer(100, on(&TFormLune5::Timer1Timer));
 
-    PaintBox1->setAccessibleName(
-        QStringLiteral("Vue de dessus : la terre au centre de l'orbite de la lune, les rayons du soleil venant de la gauche"));
+    PaintBox1->setAccessibleName(VueDebut);
     RadioGroup1->setAccessibleName(QStringLiteral("Dans quelle phase la lune est-elle ?"));
     Edit1->setAccessibleName(QStringLiteral("À quel moment de la journée voit-on la lune dans son premier quartier ?"));
     Edit2->setAccessibleName(QStringLiteral("Que se passe-t-il quand soleil, terre et lune sont alignés ?"));
@@ -115,6 +130,7 @@ void TFormLune5::FormShow()
 {
     ButtonSuite->SetEnabled(false);
     Stade = 1;
+    PaintBox1->setAccessibleName(VueDebut);
     Button1->SetEnabled(false);
     Button1->SetVisible(false);
     RadioGroup1->SetEnabled(true);
@@ -190,6 +206,7 @@ void TFormLune5::RadioGroup1Click()
     Memo2->setLine(0, RadioGroup1->itemIndex() == 2 ? QStringLiteral("Oui.") : QStringLiteral("Non, Regarde le dessin."));
     RadioGroup1->SetEnabled(false);
     Nuit(90, 120);
+    PaintBox1->setAccessibleName(VueNuit);
     Reveal({ Memo2, Button1 });
     Button1->SetFocus();
 }
@@ -242,14 +259,17 @@ void TFormLune5::Timer1Timer()
     // The focus moves do nothing if the pupil has left the page in the middle of the move.
     switch (Stade) {
     case 1:
+        PaintBox1->setAccessibleName(VueBas);
         Reveal({ Memo3, Edit1 });
         Edit1->SetFocus();
         break;
     case 2:
+        PaintBox1->setAccessibleName(VueDroite);
         Reveal({ Memo5, Edit2 });
         Edit2->SetFocus();
         break;
     case 3:
+        PaintBox1->setAccessibleName(VueHaut);
         Reveal({ Memo7 });
         ButtonAide->SetEnabled(true);
         Stade = 4;
@@ -257,6 +277,7 @@ void TFormLune5::Timer1Timer()
         Button1->SetFocus();
         break;
     case 4:
+        PaintBox1->setAccessibleName(VueRetour);
         Stade = 5;
         ButtonAide->SetEnabled(true);
         ButtonSuite->SetEnabled(true);
@@ -282,6 +303,7 @@ void TFormLune5::Edit1KeyDown(int key)
         Canvas.Pen.setStyle(psClear);
         Canvas.Brush.setColor(clMaroon);
         Canvas.Ellipse(183, 97, 187, 101);
+        PaintBox1->setAccessibleName(VueObservateur);
         Memo4->setLine(0,
             QStringLiteral("Pour l'observateur (point marron) le jour se lève et il ne voit pas la lune. C'est le soir et au "
                            "début de la nuit que l'on voit la lune dans son premier quartier."));

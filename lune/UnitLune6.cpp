@@ -52,6 +52,19 @@ constexpr Extended PasAngle = 0.05;
 // The Earth's angle about the Sun grows this many times slower than the Moon's about the Earth.
 constexpr int Lenteur = 12;
 
+// What the picture shows a listening pupil: the starting picture, with or without the
+// mountain, and where each animation leaves the Moon.
+const QString VueDebut = QStringLiteral("Le soleil à gauche, la terre à droite et la lune entre eux deux");
+const QString VueMontagne = QStringLiteral("Le soleil à gauche, la terre à droite et la lune entre eux, un point noir sous la lune : "
+                                           "le sommet d'une montagne");
+const QString VueSiderale = QStringLiteral("La terre a avancé sur son orbite ; la lune a fait un tour et se trouve à gauche de la "
+                                           "terre, pas encore entre elle et le soleil");
+const QString VuePresque = QStringLiteral("La lune est presque revenue entre le soleil et la terre");
+const QString VueSansRotation = QStringLiteral("La lune a tourné autour de la terre, sa montagne toujours en bas : tantôt du côté "
+                                               "de la terre, tantôt de l'autre");
+const QString VueRotation = QStringLiteral("La lune a tourné autour de la terre en tournant sur elle-même : sa montagne est "
+                                           "restée du même côté par rapport à la terre");
+
 // The mountain top on the new moon of the starting picture, just below the Moon.
 void Montagne(TCanvas& c)
 {
@@ -84,7 +97,7 @@ TFormLune6::TFormLune6(const TPagePlace& place)
     Memo7 = lessonMemo({ 8, 448, 785, 49 }, Memo7Lines);
     Timer1 = timer(100, on(&TFormLune6::Timer1Timer));
 
-    PaintBox1->setAccessibleName(QStringLiteral("Le soleil, la terre qui tourne autour de lui et la lune qui tourne autour de la terre"));
+    PaintBox1->setAccessibleName(VueDebut);
     RadioGroup1->setAccessibleName(QStringLiteral("La lune tourne-t-elle sur elle-même ?"));
     Button2->setAccessibleName(QStringLiteral("Début : la lune qui ne tournerait pas sur elle-même"));
     RadioGroup2->setAccessibleName(QStringLiteral("Durée moyenne de la rotation de la lune sur elle-même"));
@@ -99,6 +112,7 @@ void TFormLune6::FormShow()
     Button1->SetEnabled(true);
     Timer1->SetEnabled(false);
     Stade = 1;
+    PaintBox1->setAccessibleName(VueDebut);
     Conceal({ Memo2, Memo3, Memo4, Memo5, Memo6, Memo7 });
     Memo6->setLine(0, QString());
     for (TRadioGroup* g : { RadioGroup1, RadioGroup2 }) {
@@ -192,20 +206,24 @@ void TFormLune6::Timer1Timer()
     // The focus moves do nothing if the pupil has left the page in the middle of the move.
     switch (Stade) {
     case 1:
+        PaintBox1->setAccessibleName(VueSiderale);
         Reveal({ Memo2 });
         Stade = 2;
         Button1->SetEnabled(true);
         Button1->SetFocus();
         break;
     case 2:
+        PaintBox1->setAccessibleName(VuePresque);
         Reveal({ Memo3, RadioGroup1 });
         Stade = 3;
         RadioGroup1->SetFocus();
         break;
     case 3:
+        PaintBox1->setAccessibleName(VueSansRotation);
         Question();
         break;
     case 4:
+        PaintBox1->setAccessibleName(VueRotation);
         Reveal({ Memo7 });
         Stade = 5;
         ButtonSuite->SetEnabled(true);
@@ -223,6 +241,7 @@ void TFormLune6::RadioGroup1Click()
         Reveal({ Memo4, Button2 });
         Dessin1();
         Montagne(Canvas);
+        PaintBox1->setAccessibleName(VueMontagne);
         Button2->SetFocus();
     } else {
         Question();
@@ -266,5 +285,6 @@ void TFormLune6::RadioGroup2Click()
     Reveal({ Memo6, Button3 });
     Dessin1();
     Montagne(Canvas);
+    PaintBox1->setAccessibleName(VueMontagne);
     Button3->SetFocus();
 }

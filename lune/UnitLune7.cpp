@@ -65,10 +65,11 @@ TFormLune7::TFormLune7(const TPagePlace& place)
     Edit2->setFrame(false);
     Edit2->setReadOnly(true);
 
-    PaintBox1->setAccessibleName(QStringLiteral("La terre et la lune en positions 1 et 2, l'axe de la lune incliné, "
-                                                "son pôle en rouge"));
-    PaintBox2->setAccessibleName(QStringLiteral("La terre avec X en bas et Y en haut, face à la lune et à sa montagne "
-                                                "en rouge"));
+    PaintBox1->setAccessibleName(QStringLiteral("La terre, son axe droit, entre la lune en position 1 à gauche et en "
+                                                "position 2 à droite ; l'axe de la lune penche vers la droite : son pôle "
+                                                "rouge est tourné vers la terre en 1, pas en 2"));
+    PaintBox2->setAccessibleName(QStringLiteral("La terre à gauche, Y en haut et X en bas ; à droite la lune, sa montagne "
+                                                "rouge sur son bord du bas, du côté de X"));
     RadioGroup1->setAccessibleName(QStringLiteral("Connais-tu le nom savant de ce balancement ?"));
     Edit1->setAccessibleName(QStringLiteral("Nom savant du balancement de la lune"));
     Edit2->setAccessibleName(QStringLiteral("Réponse sur le nom du balancement"));

@@ -39,6 +39,12 @@ const QStringList Memo3Lines {
     QStringLiteral("le soleil et la terre : c'est une éclipse de soleil (il est loin d'y en avoir une à chaque nouvelle lune)."),
 };
 
+// What the picture shows a listening pupil: the cone of shadow, then the penumbra around it.
+const QString VueOmbre = QStringLiteral("Le soleil à gauche éclaire la terre, noire du côté droit ; derrière elle s'étend vers la "
+                                        "droite un cône d'ombre gris ; la lune est juste en dessous");
+const QString VuePenombre = QStringLiteral("Le cône d'ombre, laissé clair, est bordé de deux zones grises que n'atteignent pas "
+                                           "tous les rayons du soleil ; la lune effleure celle du bas");
+
 } // namespace
 
 TFormLune8::TFormLune8(const TPagePlace& place)
@@ -50,7 +56,7 @@ TFormLune8::TFormLune8(const TPagePlace& place)
     Button1 = button({ 680, 352, 56, 25 }, QStringLiteral("Suite"), on(&TFormLune8::Button1Click));
     Memo3 = lessonMemo({ 0, 376, 793, 105 }, Memo3Lines);
 
-    PaintBox1->setAccessibleName(QStringLiteral("Le soleil, la terre et son cône d'ombre, la lune en dessous du cône"));
+    PaintBox1->setAccessibleName(VueOmbre);
     Conceal({ Memo3 });
 }
 
@@ -58,6 +64,7 @@ void TFormLune8::FormShow()
 {
     ButtonSuite->SetEnabled(false);
     Button1->SetEnabled(true);
+    PaintBox1->setAccessibleName(VueOmbre);
     Conceal({ Memo3 });
     // "Suite" is the page's one step: Enter or Space takes it.
     Button1->SetFocus();
@@ -101,6 +108,7 @@ void TFormLune8::Button1Click()
     Canvas.FloodFill(300, 180, clAqua, fsSurface);
     Canvas.FloodFill(348, 140, clAqua, fsSurface);
     Nuit();
+    PaintBox1->setAccessibleName(VuePenombre);
     Reveal({ Memo3 });
     ButtonSuite->SetEnabled(true);
     ButtonSuite->SetFocus();

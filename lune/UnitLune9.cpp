@@ -46,8 +46,9 @@ TFormLune9::TFormLune9(const TPagePlace& place)
 
     Label2->setFont({ .height = 24, .bold = true, .color = clWhite });
     Label2->setColor(clBlack);
-    PaintBox1->setAccessibleName(QStringLiteral("Une éclipse de soleil : la lune entre le soleil et la terre, "
-                                                "son cône d'ombre atteint la terre"));
+    PaintBox1->setAccessibleName(QStringLiteral("Une éclipse de soleil : entre le soleil à gauche et la terre, la lune, "
+                                                "noire du côté de la terre, jette sur une petite partie de la terre son "
+                                                "cône d'ombre gris"));
 }
 
 void TFormLune9::FormShow()
