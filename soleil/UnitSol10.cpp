@@ -106,8 +106,13 @@ TFormSol10::TFormSol10(const TPagePlace& place)
     Label6->setColor(clBlack);
     // The lesson text accepts typing, as it always has; nothing reads what is typed there.
     Memo1->setBorder(false);
-    PaintBox1->setAccessibleName(QStringLiteral("L'orbite de la Terre autour du soleil, la Terre en T1 et en T2 et les directions des étoiles A et B"));
-    PaintBox2->setAccessibleName(QStringLiteral("La Terre en position 1 et en position 2 sur son orbite, la direction du soleil en pointillé"));
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "L'orbite de la Terre, en rouge, autour du soleil : de T1, une ligne passe par le soleil et mène à l'étoile A, en "
+        "haut à droite ; de T2, une autre passe par le soleil et mène à l'étoile B, en haut à gauche"));
+    PaintBox2->setAccessibleName(QStringLiteral(
+        "La Terre en position 1 puis 2, côte à côte en bas de son orbite ; de chacune, une flèche vers le haut, les "
+        "deux parallèles ; de la position 2, la direction du soleil en pointillé, un peu penchée par rapport à la "
+        "flèche"));
 
     Conceal({ PaintBox2, Memo2 });
     Label7->SetVisible(false);

@@ -63,6 +63,16 @@ const QStringList RadioGroup1Items {
 
 const QString BonneReponse = QStringLiteral("La bonne réponse est la deuxième.");
 
+// What the sky shows at each step, for a pupil who listens: the turn, then the photo, then the
+// longer pose of a wrong answer.
+const QString CielDepart = QStringLiteral("Le ciel de la nuit vers le nord : quelques étoiles au-dessus de l'horizon");
+const QString CielTourne = QStringLiteral(
+    "Les étoiles ont tourné ensemble, en sens inverse des aiguilles d'une montre, autour d'une étoile restée fixe");
+const QString CielPhoto = QStringLiteral(
+    "La photo à longue pose : chaque étoile a laissé une courte trace courbe autour de l'étoile restée fixe");
+const QString CielPoseLongue = QStringLiteral(
+    "La photo d'une pose plus longue : les traces courbes des étoiles s'allongent autour de l'étoile restée fixe");
+
 } // namespace
 
 Extended AnglePas(int pas, int nbPas) { return pas * Pi / (nbPas * 24); }
@@ -79,7 +89,7 @@ TFormSol2::TFormSol2(const TPagePlace& place)
     Image1 = image({ 72, 200, 33, 49 }, QStringLiteral(":/pictures/soleil/promeneurs.svg"));
     Image2 = image({ 192, 232, 33, 17 }, QStringLiteral(":/pictures/soleil/chien.svg"));
     Image3 = image({ 120, 176, 49, 73 }, QStringLiteral(":/pictures/soleil/arbre.svg"));
-    PaintBox1->setAccessibleName(QStringLiteral("Le ciel de la nuit au-dessus de l'horizon"));
+    PaintBox1->setAccessibleName(CielDepart);
     Image1->setAccessibleName(QStringLiteral("Deux personnes qui se tiennent par la main"));
     Image2->setAccessibleName(QStringLiteral("Un chien"));
     Image3->setAccessibleName(QStringLiteral("Un arbre"));
@@ -132,6 +142,7 @@ void TFormSol2::FormShow()
     AngleAvant = 0;
     Pas = 1;
     Pose = 0;
+    PaintBox1->setAccessibleName(CielDepart);
     ButtonSuite->SetEnabled(false);
     ButtonSuite1->SetEnabled(true);
     ButtonSuite1->SetFocus();
@@ -206,6 +217,7 @@ void TFormSol2::Timer1Timer()
     Pas = Pas + 1;
     if (Pas == NbPas) {
         Timer1->SetEnabled(false);
+        PaintBox1->setAccessibleName(CielTourne);
         Memo2->SetVisible(true);
         Timer2->SetEnabled(true);
     }
@@ -218,6 +230,7 @@ void TFormSol2::Timer2Timer()
     Photo(NbPas);
     Pose = NbPas;
     PremierPlan();
+    PaintBox1->setAccessibleName(CielPhoto);
     Memo3->SetVisible(true);
     RadioGroup1->SetEnabled(true);
     RadioGroup1->SetVisible(true);
@@ -242,6 +255,7 @@ void TFormSol2::RadioGroup1Click()
         Photo(100);
         Pose = 100;
         PremierPlan();
+        PaintBox1->setAccessibleName(CielPoseLongue);
         Memo4->setLine(3, BonneReponse);
         break;
     }

@@ -49,6 +49,23 @@ bool SurPolaire(int X, int Y) { return Dans(X, Y, 175, 185, 95, 105); }
 bool SurLevante(int X, int Y) { return Dans(X, Y, 250, 270, 230, 249); }
 bool SurCouchante(int X, int Y) { return Dans(X, Y, 15, 40, 225, 249); }
 
+// What the photo shows, for a pupil who listens. Once a wrong answer has picked stars out in
+// colour, the name tells those, since they are what the click changed.
+QString NomPhoto(TColor polaire, TColor levante, TColor couchante)
+{
+    QStringList marques;
+    if (polaire == clRed)
+        marques << QStringLiteral("l'étoile polaire, le point isolé vers le milieu, est en rouge");
+    if (levante == clRed)
+        marques << QStringLiteral("la trace de l'étoile qui s'est levée, en bas à droite, est en rouge");
+    if (couchante == clGreen)
+        marques << QStringLiteral("la trace de l'étoile qui s'est couchée, en bas à gauche, est en vert");
+    if (marques.isEmpty())
+        return QStringLiteral("La photo du ciel à longue pose : de courtes traces d'étoiles en rond autour d'un point "
+                              "isolé, vers le milieu ; en bas, une trace touche l'horizon à gauche, une autre à droite");
+    return QStringLiteral("La photo du ciel : ") + marques.join(QStringLiteral(" ; "));
+}
+
 } // namespace
 
 TFormSol3::TFormSol3(const TPagePlace& place)
@@ -57,7 +74,7 @@ TFormSol3::TFormSol3(const TPagePlace& place)
     // The photo is answered by pressing on it: the keyboard can aim there too.
     setKeyboardPointer(true, QPoint(188, 124));
     PaintBox1 = paintBox({ 0, 0, 377, 249 }, on(&TFormSol3::PaintBox1Paint));
-    PaintBox1->setAccessibleName(QStringLiteral("La photo du ciel prise avec une longue pose"));
+    PaintBox1->setAccessibleName(NomPhoto(clYellow, clYellow, clYellow));
     Memo1 = memo({ 376, 0, 417, 185 }, Memo1Lines);
     Memo2 = memo({ 8, 256, 369, 161 }, Memo2Lines);
     Memo3 = memo({ 376, 256, 417, 161 }, Memo3Lines);
@@ -90,6 +107,7 @@ void TFormSol3::FormShow()
     PremierEssai = true;
     Trace.fill(clYellow);
     Polaire = clYellow;
+    NommerPhoto();
     for (int i = 3; i <= 6; ++i)
         Memo1->setLine(i, QString());
     for (int i = 4; i <= 8; ++i)
@@ -137,6 +155,8 @@ void TFormSol3::Photo(int k, TColor couleur)
     }
 }
 
+void TFormSol3::NommerPhoto() { PaintBox1->setAccessibleName(NomPhoto(Polaire, Trace[19], Trace[18])); }
+
 void TFormSol3::FormMouseDown(int X, int Y)
 {
     if (X >= 378 || Y >= 250)
@@ -150,6 +170,7 @@ void TFormSol3::FormMouseDown(int X, int Y)
             Memo1->setLine(5, QStringLiteral("elle est représentée en rouge"));
             Polaire = clRed;
             Canvas.SetPixel(PoleX, PoleY, Polaire);
+            NommerPhoto();
         }
         LabelPol->setCaption(QStringLiteral("l'étoile polaire se trouve sur l'axe des pôles, on y reviendra"));
         LabelPol->SetVisible(true);
@@ -174,6 +195,7 @@ void TFormSol3::FormMouseDown(int X, int Y)
             Memo2->setLine(6, QStringLiteral("C'EST ENCORE FAUX"));
             Memo2->setLine(7, QStringLiteral("L'étoile qui apparaît est représentée en rouge"));
             Photo(20, clRed);
+            NommerPhoto();
         }
         Memo3->SetVisible(true);
         Etape = 3;
@@ -188,6 +210,7 @@ void TFormSol3::FormMouseDown(int X, int Y)
             Memo3->setLine(5, QStringLiteral("Les étoiles semblant tourner d'est en ouest"));
             Memo3->setLine(6, QStringLiteral("l'étoile qui disparaît est représentée en vert"));
             Photo(19, clGreen);
+            NommerPhoto();
         }
         Etape = 4;
         ButtonSuite->SetEnabled(true);

@@ -30,6 +30,9 @@ public:
     void Photo(int k, TColor couleur);
 
 private:
+    // Names the photo after the stars picked out in colour on it.
+    void NommerPhoto();
+
     // Which click the page expects next: 1 the pole star, 2 the rising star, 3 the setting star's
     // trail, 4 none.
     int Etape = 1;

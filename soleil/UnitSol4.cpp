@@ -42,6 +42,13 @@ const QStringList RadioGroup1Items {
 
 const QString ReponseExacte = QStringLiteral("La réponse exacte est 2h 56 min.");
 
+// What the sky shows at the end of each part of the animation, for a pupil who listens.
+const QString CielDepart = QStringLiteral("Le ciel de la nuit à 3 heures du matin : une étoile juste au-dessus de l'arbre");
+const QString CielFinDeNuit = QStringLiteral("La nuit s'est écoulée : l'étoile a tourné vers la gauche, plus bas dans le ciel");
+const QString CielJour = QStringLiteral("Il fait jour : le soleil traverse le ciel clair de droite à gauche");
+const QString CielNuitRevenue = QStringLiteral("La nuit est revenue : l'étoile arrive par la droite vers l'arbre");
+const QString CielRetour = QStringLiteral("L'étoile est de nouveau juste au-dessus de l'arbre");
+
 // The star's place at the angle a, kept untruncated: y grows downwards with the sine here.
 void Etoile(Extended a, Extended& x, Extended& y)
 {
@@ -83,7 +90,7 @@ TFormSol4::TFormSol4(const TPagePlace& place)
     Timer4 = timer(50, on(&TFormSol4::Timer4Timer));
     Timer5 = timer(50, on(&TFormSol4::Timer5Timer));
 
-    PaintBox1->setAccessibleName(QStringLiteral("Le ciel au-dessus de l'arbre, la nuit puis le jour"));
+    PaintBox1->setAccessibleName(CielDepart);
     Image1->setAccessibleName(QStringLiteral("Un arbre"));
     Image2->setAccessibleName(QStringLiteral("Deux personnes qui se tiennent par la main"));
     RadioGroup1->setAccessibleName(QStringLiteral("Heure à laquelle l'étoile revient à la verticale de l'arbre"));
@@ -110,6 +117,7 @@ void TFormSol4::FormShow()
     Pas3 = 0;
     Teinte = 100;
     Teinte2 = 240;
+    PaintBox1->setAccessibleName(CielDepart);
     Conceal({ Memo2, Memo3 });
     for (int i = 1; i <= 4; ++i)
         Memo2->setLine(i, QString());
@@ -155,6 +163,7 @@ void TFormSol4::Timer1Timer()
     Pas1 = Pas1 + 1;
     if (Pas1 > 100) {
         Timer1->SetEnabled(false);
+        PaintBox1->setAccessibleName(CielFinDeNuit);
         Memo2->setLine(1, QStringLiteral("La nuit s'écoule... Puis un jour passe..."));
         Timer4->SetEnabled(true);
     }
@@ -168,6 +177,7 @@ void TFormSol4::Timer4Timer()
     Teinte = Teinte + 1;
     if (Teinte == 240) {
         Timer4->SetEnabled(false);
+        PaintBox1->setAccessibleName(CielJour);
         Timer3->SetEnabled(true);
     }
 }
@@ -202,6 +212,7 @@ void TFormSol4::Timer5Timer()
         return;
     Timer5->SetEnabled(false);
     CielUni(Canvas, clNavy);
+    PaintBox1->setAccessibleName(CielNuitRevenue);
     Image1->SetVisible(true);
     // Showing the people repaints their area: the night sky, the tree and the people over it.
     Image2->SetEnabled(true);
@@ -220,6 +231,7 @@ void TFormSol4::Timer2Timer()
     if (Pas2 != 0)
         return;
     Timer2->SetEnabled(false);
+    PaintBox1->setAccessibleName(CielRetour);
     Memo2->setLine(3, QStringLiteral("A ton avis, à quelle heure observera-t-on à nouveau"));
     Memo2->setLine(4, QStringLiteral("l'étoile à la verticale de l'arbre ?"));
     Reveal({ Memo3 });

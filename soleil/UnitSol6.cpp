@@ -54,6 +54,12 @@ const QStringList RadioGroup1Items {
 
 const QString BonneReponse = QStringLiteral("La bonne réponse est la 3.");
 
+// What the western sky shows at each step, for a pupil who listens.
+const QString CielCouchant = QStringLiteral("Le ciel à l'ouest, le soir : le soleil touche l'horizon, à droite");
+const QString CielEtoiles = QStringLiteral("Le soleil s'est couché ; une heure plus tard, les étoiles sont apparues dans la nuit");
+const QString CielRamene = QStringLiteral(
+    "Les étoiles ramenées à l'heure du coucher : une étoile jaune, juste au-dessus de l'horizon, est là où le soleil s'est couché");
+
 // The sky band, the horizon at its lower edge, in one colour with the page's clear pen.
 void Bande(TCanvas& canvas, TColor couleur)
 {
@@ -79,7 +85,7 @@ TFormSol6::TFormSol6(const TPagePlace& place)
     Timer2 = timer(70, on(&TFormSol6::Timer2Timer));
     Timer3 = timer(30, on(&TFormSol6::Timer3Timer));
 
-    PaintBox1->setAccessibleName(QStringLiteral("Le ciel à l'ouest, le soleil qui se couche puis les étoiles"));
+    PaintBox1->setAccessibleName(CielCouchant);
     RadioGroup1->setAccessibleName(QStringLiteral("Positions du soleil par rapport aux étoiles plusieurs soirs de suite"));
 
     Conceal({ Memo2, Memo5, ButtonSuite2, Memo3, RadioGroup1, Memo4 });
@@ -99,6 +105,7 @@ void TFormSol6::FormShow()
     Angle = Pi / 24;
     Timer3->SetEnabled(false);
     Clignote = 0;
+    PaintBox1->setAccessibleName(CielCouchant);
     Conceal({ Memo2, Memo3, Memo4, Memo5 });
     Memo4->setLine(0, QString());
     Memo4->setLine(1, QString());
@@ -164,6 +171,7 @@ void TFormSol6::Timer1Timer()
     Timer1->SetEnabled(false);
     // The stars an hour after sunset.
     Affich(clWhite, Angle);
+    PaintBox1->setAccessibleName(CielEtoiles);
     Reveal({ ButtonSuite2, Memo5 });
     ButtonAide->SetEnabled(true);
     ButtonSuite2->SetFocus();
@@ -185,6 +193,8 @@ void TFormSol6::Timer2Timer()
     Pas = Pas - 1;
     if (Pas == -1) {
         Timer2->SetEnabled(false);
+        // The star blinks from now on and stays yellow when it stops.
+        PaintBox1->setAccessibleName(CielRamene);
         Timer3->SetEnabled(true);
     }
 }

@@ -29,6 +29,11 @@ const QStringList Memo2Lines {
 
 const QString Ecliptique = QStringLiteral("Ce cercle est l'ECLIPTIQUE.");
 
+// What the star field shows before and after the Sun's days among the stars, for a pupil who listens.
+const QString CielEtoiles = QStringLiteral("Le ciel étoilé : les étoiles du Bélier à gauche, celles du Taureau en haut à droite");
+const QString CielSoleil = QStringLiteral(
+    "Jour après jour, le soleil a avancé parmi les étoiles, de la gauche vers la droite ; le 31 mai, il est en bas à droite");
+
 // 15 avril to 30 avril, then 1 mai to 31 mai.
 QString DateDuJour(int jour)
 {
@@ -85,7 +90,7 @@ TFormSol7::TFormSol7(const TPagePlace& place)
     for (TMemo* m : { Memo4, Memo5 })
         m->setBorder(false);
 
-    PaintBox1->setAccessibleName(QStringLiteral("Les étoiles du Bélier et du Taureau, où le soleil avance jour après jour"));
+    PaintBox1->setAccessibleName(CielEtoiles);
     RadioGroup1->setAccessibleName(QStringLiteral("Sais-tu comment s'appelle ce cercle ?"));
     Edit1->setAccessibleName(QStringLiteral("Le nom de ce cercle"));
     Edit2->setAccessibleName(QStringLiteral("Une des douze constellations"));
@@ -108,6 +113,7 @@ void TFormSol7::FormShow()
     XSoleil = 12;
     YSoleil = 80;
     Jour = 0;
+    PaintBox1->setAccessibleName(CielEtoiles);
     Conceal({ Memo2 });
     for (TLabel* l : { Label3, Label4, Label5, Label6 })
         l->SetVisible(false);
@@ -157,6 +163,7 @@ void TFormSol7::Timer1Timer()
     if (Jour <= DernierJour)
         return;
     Timer1->SetEnabled(false);
+    PaintBox1->setAccessibleName(CielSoleil);
     Reveal({ Memo2 });
     Label3->SetVisible(true);
     ButtonAide->SetEnabled(true);

@@ -77,6 +77,14 @@ const QStringList Memo1Lines {
     QStringLiteral("suite en cliquant sur STOP."),
 };
 
+// What the drawing shows before, while and after the sky turns, for a pupil who listens.
+const QString SphereImmobile = QStringLiteral(
+    "La sphère céleste et son axe, en rouge, la Terre en bleu au centre, une étoile en fuchsia et le soleil en "
+    "jaune sur son cercle");
+const QString SphereTourne = QStringLiteral(
+    "La sphère céleste tourne : l'étoile et le soleil tournent autour de la Terre, le soleil un peu moins vite");
+const QString SphereArretee = QStringLiteral("La sphère céleste s'est arrêtée : l'étoile et le soleil restent là où ils étaient");
+
 } // namespace
 
 TFormSol9::TFormSol9(const TPagePlace& place)
@@ -99,7 +107,7 @@ TFormSol9::TFormSol9(const TPagePlace& place)
     Button1->setFont(gras);
     gras.color = clRed;
     ButtonStop->setFont(gras);
-    PaintBox1->setAccessibleName(QStringLiteral("La sphère céleste et son axe, la Terre au centre, une étoile et le soleil sur son cercle"));
+    PaintBox1->setAccessibleName(SphereImmobile);
 
     Conceal({ Memo1, ButtonStop });
 }
@@ -115,6 +123,7 @@ void TFormSol9::FormShow()
     Label3->SetVisible(true);
     AngleEtoile = 0;
     AngleSoleil = 0;
+    PaintBox1->setAccessibleName(SphereImmobile);
     // The whole page is painted again after this: no disc is left anywhere.
     Traces = QRegion();
 }
@@ -171,6 +180,7 @@ void TFormSol9::Button1Click()
     Reveal({ Memo1 });
     Label3->SetVisible(false);
     Timer1->SetEnabled(true);
+    PaintBox1->setAccessibleName(SphereTourne);
     // Disabling "Début" took the focus away: Enter or Space now stops the sky.
     ButtonStop->SetFocus();
 }
@@ -202,6 +212,7 @@ void TFormSol9::ButtonStopClick()
 {
     ButtonStop->SetEnabled(false);
     Timer1->SetEnabled(false);
+    PaintBox1->setAccessibleName(SphereArretee);
     ButtonAide->SetEnabled(true);
     ButtonSuite->SetEnabled(true);
     ButtonSuite->SetFocus();

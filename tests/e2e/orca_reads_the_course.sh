@@ -219,7 +219,7 @@ in_order "un segment" "NON, regarde à nouveau la photo," "la durée de pose ét
 # Soleil 3: its question, where the pointer stands once moved, the right answer's feedback
 # and the next question the answer reveals.
 in_order "Soleil_3. Une des étoile photographiées est l'étoile polaire." \
-  "La photo du ciel prise avec une longue pose" \
+  "La photo du ciel à longue pose" \
   "Pointeur à 5 dixièmes depuis la gauche, 4 dixièmes depuis le haut." "C'EST EXACT" \
   "Une des étoiles observées est apparue au dessus de l'horizon"
 for m in "${modules[@]}"; do
