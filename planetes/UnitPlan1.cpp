@@ -29,6 +29,11 @@ constexpr QPoint Boucle[] = {
 };
 
 constexpr int SkyTop = 120;
+
+// What the sky shows before and after the trails, for a pupil who listens.
+const QString CielVide = QStringLiteral("Un ciel bleu nuit semé d'étoiles blanches, encore sans trajectoire");
+const QString CielTrace
+    = QStringLiteral("Deux trajectoires jaunes parmi les étoiles : celle du haut fait une boucle, celle du bas reste presque droite");
 // One tick draws one point of each trail; the longer trail has 44 points.
 constexpr int TrailLength = 44;
 
@@ -95,7 +100,7 @@ TFormPlan1::TFormPlan1(const TPagePlace& place)
         m->setBorder(false);
     }
     Button1->setHandCursor();
-    PaintBox1->setAccessibleName(QStringLiteral("Le ciel étoilé où passent les trajectoires d'une planète"));
+    PaintBox1->setAccessibleName(CielVide);
     Edit1->setAccessibleName(QStringLiteral("Première planète inférieure"));
     Edit2->setAccessibleName(QStringLiteral("Seconde planète inférieure"));
     Memo2->SetVisible(false);
@@ -127,6 +132,7 @@ void TFormPlan1::FormShow()
     Label2->SetVisible(false);
     Label2->setCaption(QString());
     Citees.fill(false);
+    PaintBox1->setAccessibleName(CielVide);
     // "Début" is the pupil's only step until the trail is drawn: Enter or Space starts it.
     Button1->SetFocus();
 }
@@ -166,6 +172,7 @@ void TFormPlan1::Timer1Timer()
     if (Compteur < TrailLength)
         return;
     Timer1->SetEnabled(false);
+    PaintBox1->setAccessibleName(CielTrace);
     Memo2->SetEnabled(true);
     Memo2->SetVisible(true);
     Edit1->SetEnabled(true);

@@ -137,7 +137,7 @@ TFormPlan2::TFormPlan2(const TPagePlace& place)
         m->SetVisible(false);
         m->SetEnabled(false);
     }
-    PaintBox1->setAccessibleName(QStringLiteral("Les orbites C1 et C2 autour du soleil"));
+    PaintBox1->setAccessibleName(QStringLiteral("Le soleil jaune au centre de deux orbites : C1, la plus petite, et C2, la plus grande"));
     Edit2->setAccessibleName(QStringLiteral("Planètes supérieures"));
     Edit1->setAccessibleName(QStringLiteral("Partie de phrase recopiée"));
     PaintBox1->SetVisible(false);

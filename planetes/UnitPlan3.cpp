@@ -48,6 +48,13 @@ constexpr int SoleilX = 150;
 constexpr int SoleilY = 380;
 constexpr int RayonPlanete = 100;
 
+// What the lower picture shows at each step, for a pupil who listens.
+const QString QuatrePositions = QStringLiteral("Le soleil au centre, la terre bleue sur l'orbite intérieure C1, la planète "
+                                               "rouge sur l'extérieure en quatre positions : 1 à droite, 2 en haut à "
+                                               "droite, 3 en haut, 4 à gauche");
+const QString EnMouvement = QStringLiteral("La terre et la planète tournent autour du soleil, la terre plus vite");
+const QString Opposition = QStringLiteral("Le soleil au centre, la terre et la planète alignées à sa droite, la terre au milieu");
+
 } // namespace
 
 TFormPlan3::TFormPlan3(const TPagePlace& place)
@@ -89,9 +96,9 @@ TFormPlan3::TFormPlan3(const TPagePlace& place)
     Button2->setHandCursor();
     Button1->setHandCursor();
     PaintBox2->setAccessibleName(
-        QStringLiteral("Le cas impossible : la terre sur le cercle extérieur C2, la planète sur le cercle intérieur C1"));
-    PaintBox1->setAccessibleName(
-        QStringLiteral("La terre sur l'orbite intérieure, la planète en quatre positions numérotées de 1 à 4"));
+        QStringLiteral("La terre bleue sur le cercle extérieur C2, la planète rouge sur le cercle intérieur C1, et "
+                       "les rayons TS et TP tracés depuis la terre"));
+    PaintBox1->setAccessibleName(QuatrePositions);
     Button1->SetEnabled(false);
     Conceal({ Memo2, Memo3 });
 }
@@ -103,6 +110,7 @@ void TFormPlan3::FormShow()
     Temps = 0;
     for (TLabel* l : { Label2, Label3, Label4, Label5 })
         l->SetVisible(true);
+    PaintBox1->setAccessibleName(QuatrePositions);
     Button1->SetEnabled(false);
     Button2->SetEnabled(true);
     Button2->SetFocus();
@@ -153,6 +161,7 @@ void TFormPlan3::Button2Click()
     Button2->SetEnabled(false);
     Button1->SetEnabled(true);
     Timer1->SetEnabled(true);
+    PaintBox1->setAccessibleName(EnMouvement);
     // Disabling "Début" took the focus away: Enter or Space now stops the orbits.
     Button1->SetFocus();
 }
@@ -179,6 +188,7 @@ void TFormPlan3::Button1Click()
     Dessin();
     Terre(210, 380);
     Mars(250, 380);
+    PaintBox1->setAccessibleName(Opposition);
     ButtonSuite->SetEnabled(true);
     ButtonSuite->SetFocus();
 }

@@ -65,6 +65,21 @@ constexpr int SoleilX = 150;
 constexpr int SoleilY = 120;
 constexpr int RayonPlanete = 100;
 
+// What the picture shows at each stage, for a pupil who listens. Each stage but the first ends
+// with the arrow of the diurnal motion drawn in the top right corner.
+const QString Depart
+    = QStringLiteral("Le soleil au centre ; la terre bleue et, juste derrière elle, la planète rouge, alignées à sa droite");
+const QString DepartFleche = QStringLiteral("La terre et la planète alignées à droite du soleil, et en haut à droite une "
+                                            "flèche bleue : le sens du mouvement diurne");
+const QString Deuxieme = QStringLiteral("La terre en bas à gauche du soleil, la planète en haut, l'angle des rayons "
+                                        "TS et TP d'environ 55°, et la flèche du mouvement diurne");
+const QString DeuxiemeObservateur = QStringLiteral("La terre en bas à gauche du soleil, la planète en haut, et "
+                                                   "l'observateur : un trait blanc au bord de la terre");
+const QString Conjonction = QStringLiteral("La terre en haut à droite, la planète en bas à gauche de l'autre côté du "
+                                           "soleil, et la flèche du mouvement diurne");
+const QString Matin = QStringLiteral("La terre en bas à gauche du soleil, la planète en bas à droite, et la flèche "
+                                     "du mouvement diurne");
+
 } // namespace
 
 TFormPlan4::TFormPlan4(const TPagePlace& place)
@@ -82,7 +97,7 @@ TFormPlan4::TFormPlan4(const TPagePlace& place)
     Timer1 = timer(100, on(&TFormPlan4::Timer1Timer));
 
     Button1->setHandCursor();
-    PaintBox1->setAccessibleName(QStringLiteral("Les orbites de la terre (en bleu) et de la planète (en rouge) autour du soleil"));
+    PaintBox1->setAccessibleName(Depart);
     RadioGroup1->setAccessibleName(QStringLiteral("À quel moment de la journée un observateur terrestre voit-il la planète ?"));
     Conceal({ Memo5, Button1, Memo1, Memo2, Memo3, Memo4 });
 }
@@ -99,6 +114,7 @@ void TFormPlan4::FormShow()
     Memo2->setLine(ReponseConfiguration, QString());
     Conceal({ Memo3, Memo4, Memo1, Memo5, Button1 });
     Timer1->SetEnabled(false);
+    PaintBox1->setAccessibleName(Depart);
     // The question at opposition is the pupil's first step: it has the focus, for the arrows
     // and Space.
     RadioGroup1->SetFocus();
@@ -140,6 +156,7 @@ void TFormPlan4::RadioGroup1Click()
         Repondu = true;
         Reveal({ Memo5 });
         Fleche();
+        PaintBox1->setAccessibleName(DepartFleche);
         Reveal({ Button1 });
         Button1->SetFocus();
         return;
@@ -161,6 +178,7 @@ void TFormPlan4::RadioGroup1Click()
     Canvas.Pen.setStyle(psClear);
     Canvas.Brush.setColor(clWhite);
     Canvas.Ellipse(95, 144, 98, 150);
+    PaintBox1->setAccessibleName(DeuxiemeObservateur);
     Button1->SetFocus();
 }
 
@@ -204,6 +222,7 @@ void TFormPlan4::Timer1Timer()
         // A new configuration: the same question is asked again.
         Reveal({ Memo1 });
         Fleche();
+        PaintBox1->setAccessibleName(Deuxieme);
         RadioGroup1->SetEnabled(true);
         RadioGroup1->setItemIndex(-1);
         RadioGroup1->SetFocus();
@@ -213,12 +232,14 @@ void TFormPlan4::Timer1Timer()
         Reveal({ Memo3 });
         Button1->SetEnabled(true);
         Fleche();
+        PaintBox1->setAccessibleName(Conjonction);
         Button1->SetFocus();
         break;
     case 2:
         // The planet has reached the morning sky.
         Reveal({ Memo4 });
         Fleche();
+        PaintBox1->setAccessibleName(Matin);
         ButtonSuite->SetEnabled(true);
         ButtonSuite->SetFocus();
         break;

@@ -28,6 +28,17 @@ constexpr int FixeX = 610;
 constexpr int FixeY = 260;
 constexpr int RayonPlanete = 100;
 
+// What the two pictures show before, during and after the run, for a pupil who listens.
+const QString SoleilDepart = QStringLiteral("Le soleil au centre ; la terre bleue sur l'orbite intérieure et la planète "
+                                            "rouge sur l'extérieure, alignées à sa droite");
+const QString FixeDepart
+    = QStringLiteral("La terre fixe au centre, le soleil jaune à sa gauche, la planète rouge à sa droite");
+const QString SoleilMouvement = QStringLiteral("La terre et la planète tournent autour du soleil, la terre plus vite");
+const QString FixeMouvement
+    = QStringLiteral("Vus de la terre fixe, le soleil tourne autour d'elle et la planète autour du soleil");
+const QString SoleilArret = QStringLiteral("La terre et la planète arrêtées sur leurs orbites autour du soleil");
+const QString FixeArret = QStringLiteral("Le soleil et la planète arrêtés autour de la terre fixe");
+
 } // namespace
 
 TFormPlan5::TFormPlan5(const TPagePlace& place)
@@ -47,10 +58,8 @@ TFormPlan5::TFormPlan5(const TPagePlace& place)
     Button2->setFont(gras);
     Button1->setHandCursor();
     Button2->setHandCursor();
-    PaintBox1->setAccessibleName(
-        QStringLiteral("Les orbites de la terre (en bleu) et de la planète (en rouge) autour du soleil"));
-    PaintBox2->setAccessibleName(
-        QStringLiteral("Le même mouvement vu de la terre fixe : le soleil et la planète tournent autour d'elle"));
+    PaintBox1->setAccessibleName(SoleilDepart);
+    PaintBox2->setAccessibleName(FixeDepart);
     Button2->SetEnabled(false);
     Conceal({ Memo2 });
 }
@@ -63,6 +72,8 @@ void TFormPlan5::FormShow()
     Button1->SetFocus();
     Button2->SetEnabled(false);
     VitesseP = 0.02705L;
+    PaintBox1->setAccessibleName(SoleilDepart);
+    PaintBox2->setAccessibleName(FixeDepart);
     Conceal({ Memo2 });
 }
 
@@ -104,6 +115,8 @@ void TFormPlan5::Button1Click()
     Button1->SetEnabled(false);
     Button2->SetEnabled(true);
     Timer1->SetEnabled(true);
+    PaintBox1->setAccessibleName(SoleilMouvement);
+    PaintBox2->setAccessibleName(FixeMouvement);
     // Disabling "Début" took the focus away: Enter or Space now stops the orbits.
     Button2->SetFocus();
 }
@@ -132,6 +145,8 @@ void TFormPlan5::Button2Click()
     Timer1->SetEnabled(false);
     ButtonAide->SetEnabled(true);
     Button2->SetEnabled(false);
+    PaintBox1->setAccessibleName(SoleilArret);
+    PaintBox2->setAccessibleName(FixeArret);
     Reveal({ Memo2 });
     ButtonSuite->SetEnabled(true);
     ButtonSuite->SetFocus();

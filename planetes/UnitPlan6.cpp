@@ -53,6 +53,16 @@ constexpr int SoleilY = 100;
 constexpr int RayonPlanete = 40;
 constexpr Extended VitessePlanete = 0.081L;
 
+// What the picture shows at each step, for a pupil who listens. The page starts, and the free
+// run stops, at inferior conjunction; each guided stage ends with the arrow of the diurnal motion.
+const QString ConjonctionInferieure = QStringLiteral("Le soleil au centre ; la planète rouge sur l'orbite intérieure "
+                                                     "et la terre bleue sur l'extérieure, alignées à sa droite");
+const QString EnMouvement = QStringLiteral("La planète et la terre tournent autour du soleil, la planète plus vite");
+const QString Elongation = QStringLiteral("La terre en haut, la planète en haut à gauche du soleil, l'angle des rayons "
+                                          "TP et TS à son plus grand, et la flèche du mouvement diurne");
+const QString ConjonctionSuperieure = QStringLiteral("La terre en bas, la planète en haut de l'autre côté du soleil, "
+                                                     "et la flèche du mouvement diurne");
+
 } // namespace
 
 TFormPlan6::TFormPlan6(const TPagePlace& place)
@@ -80,8 +90,7 @@ TFormPlan6::TFormPlan6(const TPagePlace& place)
     Button1->setFont(gras);
     for (TButton* b : { Button3, Button1, Button2 })
         b->setHandCursor();
-    PaintBox1->setAccessibleName(
-        QStringLiteral("Les orbites de la planète inférieure (en rouge) et de la terre (en bleu) autour du soleil"));
+    PaintBox1->setAccessibleName(ConjonctionInferieure);
     RadioGroup1->setAccessibleName(QStringLiteral("À quel moment de la journée un observateur terrestre voit-il la planète ?"));
     Button1->SetEnabled(false);
     Conceal({ Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, RadioGroup1, Button2 });
@@ -106,6 +115,7 @@ void TFormPlan6::FormShow()
     Timer2->SetEnabled(false);
     Etape = 0;
     Label3->SetVisible(true);
+    PaintBox1->setAccessibleName(ConjonctionInferieure);
     Button3->SetEnabled(true);
     Button3->SetFocus();
 }
@@ -137,6 +147,7 @@ void TFormPlan6::Button3Click()
     ButtonAide->SetEnabled(false);
     Reveal({ Memo1 });
     Timer1->SetEnabled(true);
+    PaintBox1->setAccessibleName(EnMouvement);
     // Disabling "Début" took the focus away: Enter or Space now stops the orbits.
     Button1->SetFocus();
 }
@@ -167,6 +178,7 @@ void TFormPlan6::Button1Click()
     Dessin();
     Terre(160, 100);
     Venus(140, 100);
+    PaintBox1->setAccessibleName(ConjonctionInferieure);
     Reveal({ Memo2, RadioGroup1 });
     RadioGroup1->SetFocus();
 }
@@ -236,6 +248,7 @@ void TFormPlan6::Timer2Timer()
         // Greatest elongation: the second question.
         Reveal({ Memo4 });
         Fleche();
+        PaintBox1->setAccessibleName(Elongation);
         Reveal({ RadioGroup1 });
         RadioGroup1->setItemIndex(-1);
         Label2->SetVisible(false);
@@ -245,6 +258,7 @@ void TFormPlan6::Timer2Timer()
         // Superior conjunction: the study goes on on the next page.
         Reveal({ Memo6 });
         Fleche();
+        PaintBox1->setAccessibleName(ConjonctionSuperieure);
         ButtonSuite->SetEnabled(true);
         ButtonSuite->SetFocus();
         break;

@@ -47,6 +47,22 @@ constexpr int FixeX = 420;
 constexpr int FixeY = 340;
 constexpr int RayonPlanete = 40;
 
+// What the pictures show at each step, for a pupil who listens.
+const QString ConjonctionSuperieure = QStringLiteral("La terre en bas, la planète en haut de l'autre côté du soleil, "
+                                                     "et la flèche du mouvement diurne");
+const QString ElongationDuSoir = QStringLiteral("La terre en haut à gauche, la planète en haut du soleil, l'angle des "
+                                                "rayons TP et TS de nouveau à son plus grand, et la flèche du "
+                                                "mouvement diurne");
+const QString SoleilDepart = QStringLiteral("Le soleil au centre ; la planète rouge sur l'orbite intérieure et la "
+                                            "terre bleue sur l'extérieure, alignées à sa droite");
+const QString FixeDepart = QStringLiteral("La terre fixe au centre ; à sa gauche, tout près, la planète rouge et, plus "
+                                          "loin, le soleil jaune");
+const QString SoleilMouvement = QStringLiteral("La planète et la terre tournent autour du soleil, la planète plus vite");
+const QString FixeMouvement
+    = QStringLiteral("Vus de la terre fixe, le soleil tourne autour d'elle et la planète autour du soleil");
+const QString SoleilArret = QStringLiteral("La planète et la terre arrêtées sur leurs orbites autour du soleil");
+const QString FixeArret = QStringLiteral("Le soleil et la planète arrêtés autour de la terre fixe");
+
 } // namespace
 
 TFormPlan7::TFormPlan7(const TPagePlace& place)
@@ -70,11 +86,9 @@ TFormPlan7::TFormPlan7(const TPagePlace& place)
     Button3->setFont(gras);
     for (TButton* b : { Button1, Button2, Button3 })
         b->setHandCursor();
-    PaintBox1->setAccessibleName(
-        QStringLiteral("Les orbites de la planète inférieure (en rouge) et de la terre (en bleu) autour du soleil"));
-    PaintBox2->setAccessibleName(QStringLiteral("Le mouvement de la terre et de la planète autour du soleil"));
-    PaintBox3->setAccessibleName(
-        QStringLiteral("Le même mouvement vu de la terre fixe : le soleil et la planète tournent autour d'elle"));
+    PaintBox1->setAccessibleName(ConjonctionSuperieure);
+    PaintBox2->setAccessibleName(SoleilDepart);
+    PaintBox3->setAccessibleName(FixeDepart);
     Conceal({ Memo2, Memo3, Button2, Button3 });
     PaintBox2->SetVisible(false);
     PaintBox3->SetVisible(false);
@@ -94,6 +108,9 @@ void TFormPlan7::FormShow()
     PaintBox3->SetVisible(false);
     Timer2->SetEnabled(false);
     Temps2 = 0;
+    PaintBox1->setAccessibleName(ConjonctionSuperieure);
+    PaintBox2->setAccessibleName(SoleilDepart);
+    PaintBox3->setAccessibleName(FixeDepart);
 }
 
 void TFormPlan7::Dessin()
@@ -162,6 +179,7 @@ void TFormPlan7::Timer1Timer()
     Timer1->SetEnabled(false);
     ButtonAide->SetEnabled(true);
     Fleche();
+    PaintBox1->setAccessibleName(ElongationDuSoir);
     Reveal({ Memo2, Button2 });
     Button2->SetFocus();
     Button3->SetVisible(true);
@@ -177,6 +195,8 @@ void TFormPlan7::Button2Click()
     Button3->SetEnabled(true);
     ButtonAide->SetEnabled(false);
     Timer2->SetEnabled(true);
+    PaintBox2->setAccessibleName(SoleilMouvement);
+    PaintBox3->setAccessibleName(FixeMouvement);
     // Disabling "Début" took the focus away: Enter or Space now stops the motion.
     Button3->SetFocus();
 }
@@ -205,6 +225,8 @@ void TFormPlan7::Button3Click()
     Button3->SetEnabled(false);
     ButtonAide->SetEnabled(true);
     Timer2->SetEnabled(false);
+    PaintBox2->setAccessibleName(SoleilArret);
+    PaintBox3->setAccessibleName(FixeArret);
     Reveal({ Memo3 });
     ButtonSuite->SetEnabled(true);
     ButtonSuite->SetFocus();

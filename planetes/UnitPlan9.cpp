@@ -25,6 +25,13 @@ constexpr int TourComplet = 30000;
 constexpr int XTerre = 575;
 constexpr int YTerre = 205;
 
+// What the two pictures show at each step, for a pupil who listens.
+const QString Epicycle = QStringLiteral("La terre bleue au centre du déférent, le point C noir sur le déférent, et la "
+                                        "planète rouge sur l'épicycle, le cercle autour de C");
+const QString Boucles = QStringLiteral("La terre seule au centre et la trajectoire rouge de la planète, qui fait deux "
+                                       "boucles");
+const QString TerreSeule = QStringLiteral("La terre fixe, en bleu, où se tracera la trajectoire de Mars ou de Vénus");
+
 } // namespace
 
 TFormPlan9::TFormPlan9(const TPagePlace& place)
@@ -50,10 +57,8 @@ TFormPlan9::TFormPlan9(const TPagePlace& place)
     }
     Label2->setFont({ .height = 24, .bold = true, .color = clWhite });
     Label2->setColor(clBlack);
-    PaintBox1->setAccessibleName(QStringLiteral("La terre au centre du déférent, le point C et l'épicycle qui porte "
-                                                "la planète"));
-    PaintBox2->setAccessibleName(QStringLiteral("La terre fixe, autour de laquelle se trace la trajectoire de Mars "
-                                                "ou de Vénus"));
+    PaintBox1->setAccessibleName(Epicycle);
+    PaintBox2->setAccessibleName(TerreSeule);
 
     PaintBox2->SetVisible(false);
     Label2->SetVisible(false);
@@ -74,6 +79,8 @@ void TFormPlan9::FormShow()
     Trace[0] = QPoint(275, 240);
     Timer1->SetEnabled(false);
     Conceal({ Button1, Button2, Button3, Memo2 });
+    PaintBox1->setAccessibleName(Epicycle);
+    PaintBox2->setAccessibleName(TerreSeule);
     Button4->SetEnabled(true);
     Button4->SetFocus();
 }
@@ -141,6 +148,7 @@ void TFormPlan9::Timer1Timer()
     TerreFixe(Canvas, { 0, 50, 300, 350 }, { 150, 200 });
     for (const QPoint& q : Trace)
         Canvas.SetPixel(q.x(), q.y(), clRed);
+    PaintBox1->setAccessibleName(Boucles);
     Reveal({ Memo2, Button1 });
     Button2->SetVisible(true);
     ButtonAide->SetEnabled(true);
@@ -171,12 +179,14 @@ void TFormPlan9::Button1Click()
 {
     Depart(615);
     Timer2->SetEnabled(true);
+    PaintBox2->setAccessibleName(QStringLiteral("La trajectoire de Mars se trace en rouge autour de la terre fixe"));
 }
 
 void TFormPlan9::Button3Click()
 {
     Depart(555);
     Timer3->SetEnabled(true);
+    PaintBox2->setAccessibleName(QStringLiteral("La trajectoire de Vénus se trace en vert autour de la terre fixe"));
 }
 
 void TFormPlan9::Trajet(int r, Extended v, TColor colour)
@@ -199,6 +209,11 @@ void TFormPlan9::Timer3Timer() { Trajet(40, VitesseVenus, clGreen); }
 
 void TFormPlan9::Button2Click()
 {
+    // The running timer tells which path has just stopped.
+    if (Timer2->Enabled())
+        PaintBox2->setAccessibleName(QStringLiteral("La trajectoire de Mars, tracée en rouge autour de la terre fixe"));
+    else if (Timer3->Enabled())
+        PaintBox2->setAccessibleName(QStringLiteral("La trajectoire de Vénus, tracée en vert autour de la terre fixe"));
     Timer2->SetEnabled(false);
     Timer3->SetEnabled(false);
     Button1->SetEnabled(true);
