@@ -41,6 +41,10 @@ const QStringList Memo4Lines {
     QStringLiteral("elle aussi) ne permettent de définir des saisons."),
 };
 
+const QString Faisceaux = QStringLiteral(
+    "Trois faisceaux de dix rayons jaunes venus de la gauche tombent sur une surface verte vue par la tranche : "
+    "face aux rayons, puis inclinée à 45 et à 60 degrés ; la même lumière couvre une surface de plus en plus longue");
+
 } // namespace
 
 TFormJour10::TFormJour10(const TPagePlace& place)
@@ -65,9 +69,7 @@ TFormJour10::TFormJour10(const TPagePlace& place)
     definition.italic = true;
     Memo2->setFont(definition);
 
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "Trois faisceaux de dix rayons jaunes tombent sur une surface verte : droite, inclinée à 45 degrés, puis "
-        "à 60 degrés"));
+    PaintBox1->setAccessibleName(Faisceaux);
     Button1->setAccessibleName(QStringLiteral("Suite : le soleil à midi en France"));
     Button2->setAccessibleName(QStringLiteral("Suite : le soleil à midi dans la zone tropicale"));
 
@@ -84,6 +86,7 @@ void TFormJour10::FormShow()
     Label2->SetVisible(false);
     Label3->SetVisible(false);
     Conceal({ Button2 });
+    PaintBox1->setAccessibleName(Faisceaux);
     Button1->SetFocus();
 }
 
@@ -138,6 +141,10 @@ void TFormJour10::Button1Click()
     Label3->SetVisible(true);
     Dessin2();
     Sphere::flechtn(Canvas);
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "La sphère céleste et la flèche rouge de la verticale d'un observateur en France ; le soleil à midi : trait "
+        "bleu au solstice d'été, le plus proche de la verticale, blanc à l'équinoxe, vert au solstice d'hiver, le plus "
+        "éloigné"));
     Button2->SetFocus();
 }
 
@@ -149,6 +156,9 @@ void TFormJour10::Button2Click()
     Reveal({ Memo4 });
     Dessin2();
     Sphere::flechtpn(Canvas);
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "La même sphère, la flèche rouge de la verticale d'un observateur de la zone tropicale pointée presque vers "
+        "la droite : les traits bleu, blanc et vert sont tous trois proches de sa verticale"));
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
     ButtonSuite->SetEnabled(true);

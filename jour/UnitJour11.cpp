@@ -45,6 +45,10 @@ const QStringList Memo4Lines {
     QStringLiteral("d'été, avec quelques arrêts : l'observateur est maintenant dans la zone tropicale sud."),
 };
 
+const QString OrbiteAuDebut = QStringLiteral(
+    "L'orbite de la terre autour du soleil ; à droite, la terre avec son axe incliné et le trajet diurne de "
+    "l'observateur en France, marqué d'un point");
+
 // The observer's vertical and the direction of the Sun in the noon diagram of the French
 // sequences, the Sun's line from (355,255) to the given end.
 void Diagramme(TCanvas& c, int x, int y)
@@ -93,9 +97,7 @@ TFormJour11::TFormJour11(const TPagePlace& place)
     Label2->setFont(fin);
     Label2->setColor(clBlack);
 
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "L'orbite de la terre autour du soleil, la terre avec son axe incliné et le trajet diurne de "
-        "l'observateur ; en bas à droite, l'angle entre la verticale de l'observateur et la direction du soleil"));
+    PaintBox1->setAccessibleName(OrbiteAuDebut);
     Button1->setAccessibleName(QStringLiteral("Suite : faire avancer la terre"));
 
     Conceal({ Memo2, Memo3, Memo4 });
@@ -121,6 +123,7 @@ void TFormJour11::FormShow()
         t->SetEnabled(false);
     Conceal({ Memo2, Memo3, Memo4 });
     Label2->SetVisible(false);
+    PaintBox1->setAccessibleName(OrbiteAuDebut);
     Button1->SetFocus();
 }
 
@@ -227,6 +230,9 @@ void TFormJour11::Timer1Timer()
         Observateur(Canvas, 340, 140, 0);
         Reveal({ Memo2 });
         Diagramme(Canvas, 315, 272);
+        PaintBox1->setAccessibleName(QStringLiteral(
+            "La terre au solstice d'hiver, l'observateur à midi ; en bas à droite, sa verticale en rouge et la "
+            "direction du soleil en bleu font un grand angle"));
         ButtonAide->SetEnabled(true);
         Button1->SetEnabled(true);
         Button1->SetFocus();
@@ -245,6 +251,9 @@ void TFormJour11::Timer2Timer()
         // The observer at noon, outlined with the Sun's blue pen.
         Canvas.Brush.setColor(clMaroon);
         Canvas.Ellipse(t.x() + 2, t.y() - 7, t.x() + 6, t.y() - 3);
+        PaintBox1->setAccessibleName(QStringLiteral(
+            "La terre à l'équinoxe de printemps, l'observateur à midi ; l'angle entre sa verticale et la direction "
+            "du soleil a diminué"));
         Reveal({ Memo3 });
         ButtonAide->SetEnabled(true);
         Button1->SetEnabled(true);
@@ -264,6 +273,9 @@ void TFormJour11::Timer3Timer()
         Timer3->SetEnabled(false);
         Canvas.Brush.setColor(clMaroon);
         Canvas.Ellipse(t.x() + 12, t.y() - 7, t.x() + 16, t.y() - 3);
+        PaintBox1->setAccessibleName(QStringLiteral(
+            "La terre au solstice d'été, l'observateur à midi ; l'angle entre sa verticale et la direction du soleil "
+            "est le plus petit des trois"));
         ButtonAide->SetEnabled(true);
         Button1->SetEnabled(true);
         Reveal({ Memo4 });
@@ -291,6 +303,10 @@ void TFormJour11::Timer4Timer()
         DessinTerre(XTerre, YTerre, 2);
         Observ(XTerre, YTerre, 0);
         Angle(0, 1);
+        // Named once at the first stop and once at the end: the stops are too short for more.
+        PaintBox1->setAccessibleName(QStringLiteral(
+            "La terre au solstice d'hiver, avec un observateur de la zone tropicale sud ; en bas à droite, sa "
+            "verticale en rouge et la direction du soleil en bleu"));
     } else if (Pas4 >= 61 && Pas4 <= 91) {
         const int k = Pas4 - 60;
         const QPoint t = PlaceTerre(k);
@@ -311,6 +327,9 @@ void TFormJour11::Timer4Timer()
         Timer4->SetEnabled(false);
         Observ(XTerre, YTerre, 9);
         Label2->SetVisible(true);
+        PaintBox1->setAccessibleName(QStringLiteral(
+            "La terre au solstice d'été, l'observateur de la zone tropicale sud le soir ; l'angle entre sa "
+            "verticale et la direction du soleil s'est agrandi"));
         ButtonMenu->SetFocus();
         ButtonAide->SetEnabled(true);
         Button1->SetEnabled(true);

@@ -43,6 +43,18 @@ const QStringList Memo4Lines {
 
 const QStringList OuiNon { QStringLiteral("oui"), QStringLiteral("non") };
 
+// What the drawing shows before Début, after it and after STOP. The direction of the Sun's
+// course is said because the last question is answered from it.
+const QString SphereAuDebut = QStringLiteral(
+    "La sphère céleste en rouge autour de la terre, avec l'axe des pôles, l'équateur céleste en gris et "
+    "l'écliptique en jaune ; le soleil est posé sur l'écliptique");
+const QString SoleilEnMouvement = QStringLiteral(
+    "Le soleil parcourt l'écliptique : il passe devant la terre en allant vers la droite, monte au-dessus de "
+    "l'équateur, passe derrière vers la gauche et redescend au-dessous");
+const QString PointsNommes = QStringLiteral(
+    "Le soleil s'est arrêté. Les pôles N en haut et S en bas ; sur l'écliptique, A devant et C derrière, où il "
+    "coupe l'équateur, B à droite au-dessus, D à gauche au-dessous ; le soleil va de A vers B, puis C et D");
+
 } // namespace
 
 TFormJour4::TFormJour4(const TPagePlace& place)
@@ -77,9 +89,7 @@ TFormJour4::TFormJour4(const TPagePlace& place)
     for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7 })
         l->setColor(clAqua);
 
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste en rouge autour de la terre, l'axe des pôles, l'équateur céleste en gris et l'écliptique "
-        "en jaune, sur lequel le soleil se déplace"));
+    PaintBox1->setAccessibleName(SphereAuDebut);
     Button2->setAccessibleName(QStringLiteral("Début : faire tourner le soleil sur l'écliptique"));
     Button1->setAccessibleName(QStringLiteral("STOP : arrêter le soleil"));
     RadioGroup1->setAccessibleName(QStringLiteral("Connais-tu le nom des points A et C ?"));
@@ -115,6 +125,7 @@ void TFormJour4::FormShow()
         + QStringLiteral("durent chacun douze heures (équinoxe veut dire ") + QLatin1Char('"') + QStringLiteral("même nuit")
         + QLatin1Char('"') + QStringLiteral(").");
     Button2->SetEnabled(true);
+    PaintBox1->setAccessibleName(SphereAuDebut);
     Button2->SetFocus();
 }
 
@@ -137,6 +148,7 @@ void TFormJour4::Button2Click()
     Reveal({ Memo1 });
     ButtonAide->SetEnabled(false);
     Timer1->SetEnabled(true);
+    PaintBox1->setAccessibleName(SoleilEnMouvement);
     Button1->SetFocus();
 }
 
@@ -149,6 +161,7 @@ void TFormJour4::Button1Click()
     Button1->SetEnabled(false);
     for (TLabel* l : { Label2, Label3, Label4, Label5, Label6, Label7 })
         l->SetVisible(true);
+    PaintBox1->setAccessibleName(PointsNommes);
     Reveal({ Memo2 });
     ButtonAide->SetEnabled(true);
     Reveal({ RadioGroup1 });

@@ -49,6 +49,11 @@ const QStringList Memo4Lines {
 
 const QString Solstices = QStringLiteral("Les points B et D sont les solstices.");
 
+// Where the four points lie is said, since the pupil is asked to press the winter solstice.
+const QString SphereDesSaisons = QStringLiteral(
+    "La sphère céleste autour de la terre, avec les pôles N en haut et S en bas, l'équateur en gris et "
+    "l'écliptique en jaune ; A devant et C derrière sont sur l'équateur, B à droite au-dessus, D à gauche au-dessous");
+
 bool Dans(int X, int Y, int x1, int x2, int y1, int y2) { return X >= x1 && X <= x2 && Y >= y1 && Y <= y2; }
 
 } // namespace
@@ -73,9 +78,7 @@ TFormJour5::TFormJour5(const TPagePlace& place)
         l->setColor(clAqua);
         l->SetVisible(false);
     }
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste autour de la terre, avec l'axe des pôles N et S, l'équateur céleste en gris et l'écliptique "
-        "en jaune portant les points A, B, C et D"));
+    PaintBox1->setAccessibleName(SphereDesSaisons);
     Edit1->setAccessibleName(QStringLiteral("Le nom des points B et D"));
     Conceal({ Memo2, Memo3, Memo4 });
 }
@@ -92,7 +95,7 @@ void TFormJour5::FormShow()
     // presses again, so that none is answered before the name has been typed.
     PaintBox1->SetEnabled(true);
     setKeyboardPointer(false);
-    PaintBox1->setAccessibleDescription(QString());
+    PaintBox1->setAccessibleName(SphereDesSaisons);
     Conceal({ Memo2, Memo3, Memo4 });
     Memo2->setLine(0, QString());
     Memo2->setLine(7, QString());
@@ -164,8 +167,9 @@ void TFormJour5::FormMouseDown(int X, int Y)
     }
     PaintBox1->SetEnabled(true);
     setKeyboardPointer(false);
-    PaintBox1->setAccessibleDescription(QStringLiteral(
-        "Un observateur en France, dessiné en rouge et bien trop grand, debout sur la terre, avec son horizon en gris clair"));
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "La même sphère, avec un observateur en France dessiné en rouge et bien trop grand, debout sur la terre, et "
+        "son horizon en gris clair"));
     invalidate(PaintBox1->bounds());
     Reveal({ Memo3, Memo4 });
     ButtonSuite->SetEnabled(true);

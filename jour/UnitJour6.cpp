@@ -53,6 +53,10 @@ const QStringList Memo5Lines {
     QStringLiteral("(elle commence seulement à un autre moment)."),
 };
 
+const QString SoleilDeJuin = QStringLiteral(
+    "La sphère céleste autour de la terre, l'écliptique en jaune, l'équateur en gris, l'horizon d'un observateur "
+    "en France en gris clair, la flèche rouge de son zénith et le soleil au début du mois de juin");
+
 } // namespace
 
 TFormJour6::TFormJour6(const TPagePlace& place)
@@ -74,9 +78,7 @@ TFormJour6::TFormJour6(const TPagePlace& place)
 
     for (TLabel* l : { Label2, Label3, Label4 })
         l->setColor(clAqua);
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste autour de la terre, l'écliptique en jaune, l'équateur en gris, l'horizon d'un observateur "
-        "en France en gris clair, la flèche rouge de son zénith et le soleil au début du mois de juin"));
+    PaintBox1->setAccessibleName(SoleilDeJuin);
     Button1->setAccessibleName(QStringLiteral("Début : le mouvement diurne du soleil"));
     Button2->setAccessibleName(QStringLiteral("Suite : le soleil à l'équinoxe d'automne"));
     Button3->setAccessibleName(QStringLiteral("Suite : le soleil au solstice d'hiver"));
@@ -95,7 +97,7 @@ void TFormJour6::FormShow()
     Conceal({ Memo2, Memo3, Memo4, Memo5 });
     Memo5->setLine(5, QString());
     Conceal({ Button2, Button3, Label4 });
-    PaintBox1->setAccessibleDescription(QString());
+    PaintBox1->setAccessibleName(SoleilDeJuin);
     Button1->SetFocus();
 }
 
@@ -114,7 +116,8 @@ void TFormJour6::Button1Click()
     Button1->SetEnabled(false);
     ButtonAide->SetEnabled(false);
     Timer1->SetEnabled(true);
-    PaintBox1->setAccessibleDescription(QStringLiteral("Le soleil tourne autour de la terre en une journée"));
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "Le soleil tourne autour de la terre en une journée, au-dessus puis au-dessous de l'horizon"));
 }
 
 void TFormJour6::Timer1Timer()
@@ -146,7 +149,7 @@ void TFormJour6::Timer1Timer()
     Sphere::Sol(Canvas, 332, 147, 90, 187, 191, 91);
     Sphere::Ciel(Canvas, AngleFrance, Sphere::Flechtn, Label2, Label3);
     Sphere::Soleil(Canvas, 323, 165);
-    PaintBox1->setAccessibleDescription(QStringLiteral(
+    PaintBox1->setAccessibleName(QStringLiteral(
         "Début juin : la trajectoire du soleil, en blanc au-dessus de l'horizon et en noir au-dessous ; la partie "
         "blanche est la plus longue"));
     Reveal({ Memo2, Button2 });
@@ -167,7 +170,7 @@ void TFormJour6::Button2Click()
     Sphere::Soleil(Canvas, 164, 130);
     // The axis and the Earth over the path and the horizon.
     Sphere::Terre(Canvas);
-    PaintBox1->setAccessibleDescription(QStringLiteral(
+    PaintBox1->setAccessibleName(QStringLiteral(
         "Le 23 septembre : le soleil au point C parcourt l'équateur, moitié en blanc au-dessus de l'horizon, moitié "
         "en noir au-dessous"));
     Reveal({ Memo3, Button3 });
@@ -190,7 +193,7 @@ void TFormJour6::Button3Click()
     Canvas.Ellipse(47, 244, 57, 259);
     Canvas.Brush.setColor(clBlack);
     Canvas.Ellipse(293, 81, 299, 87);
-    PaintBox1->setAccessibleDescription(QStringLiteral(
+    PaintBox1->setAccessibleName(QStringLiteral(
         "Le 23 décembre : le soleil au point D, sa trajectoire surtout en noir au-dessous de l'horizon, et le zénith Z "
         "de l'observateur au bout de la flèche rouge"));
     Reveal({ Memo4 });

@@ -40,6 +40,10 @@ const QStringList Memo3Lines {
     QStringLiteral("sur l'équateur, chaque jour et chaque nuit durent 12 heures."),
 };
 
+const QString ObservateurSud = QStringLiteral(
+    "Un observateur dans l'hémisphère sud, début juin : la flèche rouge de son zénith Z pointe vers le bas à droite "
+    "et la trajectoire du soleil est surtout en noir, au-dessous de son horizon");
+
 } // namespace
 
 TFormJour7::TFormJour7(const TPagePlace& place)
@@ -57,9 +61,7 @@ TFormJour7::TFormJour7(const TPagePlace& place)
 
     for (TLabel* l : { Label2, Label3, Label4 })
         l->setColor(clAqua);
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste autour de la terre, l'écliptique en jaune, l'équateur en gris et la trajectoire du soleil, "
-        "en blanc le jour et en noir la nuit"));
+    PaintBox1->setAccessibleName(ObservateurSud);
     Button1->setAccessibleName(QStringLiteral("Suite : l'observateur au pôle nord"));
     Button2->setAccessibleName(QStringLiteral("Suite : l'observateur à Quito"));
     Conceal({ Memo2, Button2, Memo3 });
@@ -79,9 +81,7 @@ void TFormJour7::FormShow()
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
     Conceal({ Memo3, Button2 });
-    PaintBox1->setAccessibleDescription(QStringLiteral(
-        "Un observateur dans l'hémisphère sud, début juin : la flèche rouge de son zénith Z pointe vers le bas à droite "
-        "et la trajectoire du soleil est surtout en noir, au-dessous de son horizon"));
+    PaintBox1->setAccessibleName(ObservateurSud);
 }
 
 void TFormJour7::FormPaint()
@@ -117,7 +117,7 @@ void TFormJour7::Button1Click()
     Memo2->setLine(6, Reponses[rAffirmation2] && Reponses[rAffirmation3] && Reponses[rAffirmation4]
             ? QStringLiteral("(Ce sont des résultats que tu connaissais déjà)")
             : QStringLiteral("(Tu t'es trompé tout à l'heure à ce propos.)"));
-    PaintBox1->setAccessibleDescription(QStringLiteral(
+    PaintBox1->setAccessibleName(QStringLiteral(
         "Un observateur au pôle nord, son zénith tout en haut : la trajectoire du soleil du 21 juin en blanc, toute "
         "au-dessus de l'horizon, celle du 23 décembre en noir, toute au-dessous"));
     Reveal({ Memo2, Button2 });
@@ -149,7 +149,7 @@ void TFormJour7::Button2Click()
         Memo3->setLine(2, QStringLiteral("(Tu as dit tout à l'heure qu'à Quito le ")
                 + (Tirage == 2 ? QStringLiteral("23 décembre") : QStringLiteral("21 juin"))
                 + QStringLiteral(" le jour ne durait pas 12 heures !)"));
-    PaintBox1->setAccessibleDescription(QStringLiteral(
+    PaintBox1->setAccessibleName(QStringLiteral(
         "Un observateur à Quito, sur l'équateur, son zénith vers la droite : son horizon contient l'axe des pôles et "
         "coupe la trajectoire du soleil en deux moitiés égales, blanche et noire"));
     Reveal({ Memo3 });

@@ -43,6 +43,10 @@ const QStringList Memo3Lines {
     QStringLiteral("Veux-tu voir une illustration graphique ?"),
 };
 
+const QString TrajetsDesSaisons = QStringLiteral(
+    "La sphère céleste et les trajets diurnes du soleil à quatre moments de l'année, deux en fuchsia aux "
+    "solstices et deux en vert ; entre les cercles fuchsia, deux arcs blancs sur le bord de la sphère");
+
 } // namespace
 
 TFormJour8::TFormJour8(const TPagePlace& place)
@@ -61,9 +65,7 @@ TFormJour8::TFormJour8(const TPagePlace& place)
     for (TLabel* l : { Label2, Label3, Label4 })
         l->setColor(clAqua);
 
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste et les trajets diurnes du soleil à quatre moments de l'année, deux en fuchsia aux "
-        "solstices et deux en vert ; deux arcs blancs entre les tropiques"));
+    PaintBox1->setAccessibleName(TrajetsDesSaisons);
     Button1->setAccessibleName(QStringLiteral("Suite : les cercles polaires"));
     RadioGroup1->setAccessibleName(QStringLiteral("Veux-tu voir une illustration graphique ?"));
 
@@ -82,6 +84,7 @@ void TFormJour8::FormShow()
     Memo1->setLine(0, Reponses[rTropique]
             ? QStringLiteral("Revenons rapidement sur la défintion d'un tropique.")
             : QStringLiteral("Tout à l'heure tu n'as pas reconnu la définition d'un tropique. Retrouvons-la."));
+    PaintBox1->setAccessibleName(TrajetsDesSaisons);
     Button1->SetFocus();
 }
 
@@ -132,6 +135,10 @@ void TFormJour8::Button1Click()
 
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "Un observateur sur le cercle polaire, la flèche de son zénith en haut à droite : au solstice d'été, la "
+        "trajectoire du soleil, en blanc, reste au-dessus de son horizon ; au solstice d'hiver, en noir, au-dessous. "
+        "Les cercles polaires sont en bleu, deux arcs verts au-delà"));
     RadioGroup1->SetFocus();
 }
 
@@ -156,6 +163,9 @@ void TFormJour8::RadioGroup1Click()
         Label2->SetEnabled(true);
         Label3->SetEnabled(true);
         Reveal({ Label4 });
+        PaintBox1->setAccessibleName(QStringLiteral(
+            "Un observateur au-delà du cercle polaire, son zénith Z presque au pôle nord : la trajectoire du soleil, "
+            "en blanc, reste tout entière au-dessus de son horizon"));
     }
     ButtonSuite->SetEnabled(true);
     ButtonSuite->SetFocus();

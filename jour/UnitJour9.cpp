@@ -10,14 +10,32 @@ namespace {
 
 struct TZenith {
     QRect dot; // ellipse box
+    const char* ou; // where the dot stands among the circles, as the drawing's name says it
     bool voitZenith; // the observer sees the Sun at the zenith at least once a year
     bool voitMinuit; // the observer sees the Sun not set on some days
 };
 const TZenith Zeniths[3] = {
-    { QRect(QPoint(172, 336), QPoint(178, 342)), false, true },
-    { QRect(QPoint(112, 317), QPoint(118, 323)), false, false },
-    { QRect(QPoint(44, 232), QPoint(50, 238)), true, false },
+    { QRect(QPoint(172, 336), QPoint(178, 342)), "au-delà du cercle polaire sud, près du pôle S", false, true },
+    { QRect(QPoint(112, 317), QPoint(118, 323)), "entre le tropique sud et le cercle polaire sud, tout près de ce cercle",
+        false, false },
+    { QRect(QPoint(44, 232), QPoint(50, 238)), "entre les deux tropiques, près du tropique sud", true, false },
 };
+
+// The first two questions are answered from where the zenith stands, so the name says it.
+QString SphereDuZenith(int position)
+{
+    return QStringLiteral("La sphère céleste avec les tropiques en fuchsia, les cercles polaires en bleu, la terre au "
+                          "centre et le zénith Z d'un observateur, ")
+        + QString::fromUtf8(Zeniths[position].ou);
+}
+
+// A wrong first answer draws the ecliptic over the sphere as a hint for the second question.
+// (The ecliptic a wrong second answer draws is gone at the first tick of the planet that
+// follows at once, so it is not named.)
+QString SphereDuZenithEtEcliptique(int position)
+{
+    return SphereDuZenith(position) + QStringLiteral(" ; l'écliptique est tracé en jaune");
+}
 
 const QStringList OuiNon { QStringLiteral("oui"), QStringLiteral("non") };
 
@@ -101,9 +119,7 @@ TFormJour9::TFormJour9(const TPagePlace& place)
     stop.color = clRed;
     Button1->setFont(stop);
 
-    PaintBox1->setAccessibleName(QStringLiteral(
-        "La sphère céleste avec les tropiques en fuchsia, les cercles polaires en bleu, la Terre au centre et le "
-        "zénith Z d'un observateur"));
+    PaintBox1->setAccessibleName(SphereDuZenith(PositionZenith));
     RadioGroup1->setAccessibleName(
         QStringLiteral("L'observateur voit-il, au moins une fois par an, le soleil passer au zénith ?"));
     RadioGroup2->setAccessibleName(QStringLiteral("L'observateur voit-il le soleil ne pas se coucher certains jours ?"));
@@ -140,6 +156,7 @@ void TFormJour9::FormShow()
     // as the page starts.
     Label2->SetEnabled(true);
     Label3->SetEnabled(true);
+    PaintBox1->setAccessibleName(SphereDuZenith(PositionZenith));
     RadioGroup1->SetFocus();
 }
 
@@ -170,6 +187,7 @@ void TFormJour9::RadioGroup1Click()
         Memo2->setLine(0, QStringLiteral("Réponse Fausse ! ") + Aide);
         Erreur = true;
         Sphere::Eclipt(Canvas, Label2, Label3);
+        PaintBox1->setAccessibleName(SphereDuZenithEtEcliptique(PositionZenith));
     }
     Reveal({ Memo2 });
     RadioGroup1->SetEnabled(false);
@@ -195,6 +213,9 @@ void TFormJour9::RadioGroup2Click()
     Label3->SetEnabled(false);
     ButtonAide->SetEnabled(false);
     Timer1->SetEnabled(true);
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "Une autre planète au centre de sa sphère céleste : son écliptique, en jaune, est confondu avec son équateur, "
+        "et le soleil le parcourt"));
     Button1->SetFocus();
 }
 
@@ -253,4 +274,7 @@ void TFormJour9::Suite()
     Sphere::Sol(Canvas, 340, 190, 148, 230, 231, 150);
     Sphere::flechtn(Canvas);
     Sphere::Soleil(Canvas, XSoleil, YSoleil);
+    PaintBox1->setAccessibleName(QStringLiteral(
+        "Sur cette planète, l'horizon d'un observateur et la flèche rouge de son zénith : la trajectoire du soleil, "
+        "l'équateur, est moitié en blanc au-dessus de l'horizon, moitié en noir au-dessous"));
 }
