@@ -328,8 +328,8 @@ void TFormJour11::Timer4Timer()
         Observ(XTerre, YTerre, 9);
         Label2->SetVisible(true);
         PaintBox1->setAccessibleName(QStringLiteral(
-            "La terre au solstice d'été, l'observateur de la zone tropicale sud le soir ; l'angle entre sa "
-            "verticale et la direction du soleil s'est agrandi"));
+            "La terre au solstice d'été, l'observateur de la zone tropicale sud le soir ; en bas à droite, "
+            "l'angle entre sa verticale et la direction du soleil"));
         ButtonMenu->SetFocus();
         ButtonAide->SetEnabled(true);
         Button1->SetEnabled(true);
