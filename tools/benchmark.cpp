@@ -11,6 +11,8 @@
 
 #include "forms/Application.h"
 #include "shell/Course.h"
+#include "shell/ModulePage.h"
+#include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
 #include "tests/support/Monkey.h"
 
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <ctime>
 #include <vector>
 
@@ -95,6 +98,97 @@ void showPage(TForm* page)
     shown = page;
     page->flushRepaint();
     QCoreApplication::processEvents();
+}
+
+// Lets the work a page's first paint leaves for later run out, as the event loop would before
+// the pupil's next press.
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A page turn as the pupil waits for it: from the press to the first picture of what it
+// shows, painted and handed to the screen (the window it is in painted and flushed). The
+// lowest of three, each from the same starting state.
+double timeTurn(const std::function<void()>& prepare, const std::function<void()>& press, TForm* arriving)
+{
+    double best = 1e18;
+    for (int k = 0; k < 3; ++k) {
+        prepare();
+        settle();
+        QElapsedTimer t;
+        t.start();
+        press();
+        arriving->flushRepaint();
+        arriving->pageWindow()->repaint();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+struct TTurn {
+    QString name;
+    double ms;
+};
+
+// Every page turn at the window's size: into each page with SUIVANT (or the menu's button for
+// a module's first page) and with PRECEDENT, out of it with MENU, and the help opened over it
+// and closed. Each page's slowest turn in and out, and the help's, are recorded.
+std::vector<TTurn> measureTurns(const QString& sizeName)
+{
+    std::vector<TTurn> turns;
+    const std::function<void()> menuButtons[] = { [] { FormMenu->Button1Click(); }, [] { FormMenu->Button2Click(); },
+        [] { FormMenu->Button3Click(); }, [] { FormMenu->Button4Click(); } };
+    const auto note = [&](TForm* page, const char* what, double ms) {
+        const QString name = QStringLiteral("turn/%1/%2/%3").arg(sizeName, slug(page->Caption()), QLatin1String(what));
+        record(name, ms, QStringLiteral("ms"));
+        turns.push_back({ name, ms });
+    };
+    for (int m = 0; m < TCourse::ModuleCount; ++m) {
+        for (int i = 0; i < course->pageCount(m); ++i) {
+            auto* page = static_cast<TModulePage*>(course->page(m, i));
+            auto* before = static_cast<TModulePage*>(course->page(m, i - 1));
+            auto* after = static_cast<TModulePage*>(course->page(m, i + 1));
+            double in = timeTurn([&] { showPage(before ? static_cast<TForm*>(before) : FormMenu); },
+                [&] {
+                    if (before)
+                        before->ButtonSuiteClick();
+                    else
+                        menuButtons[m]();
+                    shown = page;
+                },
+                page);
+            if (after) {
+                in = std::max(in, timeTurn([&] { showPage(after); },
+                                      [&] {
+                                          after->ButtonPrecedClick();
+                                          shown = page;
+                                      },
+                                      page));
+            }
+            note(page, "in", in);
+            note(page, "out", timeTurn([&] { showPage(page); },
+                                  [&] {
+                                      page->ButtonMenuClick();
+                                      shown = FormMenu;
+                                  },
+                                  FormMenu));
+            const double open = timeTurn([&] { showPage(page); }, [&] { page->ButtonAideClick(); }, FormAide);
+            FormAide->Hide();
+            const double close = timeTurn(
+                [&] {
+                    showPage(page);
+                    page->ButtonAideClick();
+                },
+                [&] { FormAide->Close(); }, page);
+            note(page, "help", std::max(open, close));
+        }
+    }
+    showPage(FormMenu);
+    return turns;
 }
 
 // The buttons that move a page on, as opposed to the navigation row and quitting.
@@ -289,13 +383,15 @@ int main(int argc, char** argv)
     long soak = 200000;
     QString ticksOf;
     const bool tickTimesOnly = argc > 1 && QByteArray(argv[1]) == "--tick-times";
+    // Only the page turns, for a quick look or a profiler.
+    const bool turnsOnly = argc > 1 && QByteArray(argv[1]) == "--turns";
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--soak")
             soak = std::atol(argv[i + 1]);
         if (QByteArray(argv[i]) == "--ticks")
             ticksOf = QString::fromLocal8Bit(argv[i + 1]);
     }
-    const bool everything = ticksOf.isEmpty() && !tickTimesOnly;
+    const bool everything = ticksOf.isEmpty() && !tickTimesOnly && !turnsOnly;
 
     TApplication app(argc, argv);
     Application->Initialize();
@@ -390,6 +486,8 @@ int main(int argc, char** argv)
     const std::pair<QSize, QString> sizes[] = { { QSize(800, 553), QStringLiteral("800x553") },
         { QSize(1920, 1080), QStringLiteral("1920x1080") } };
     for (const auto& [size, sizeName] : sizes) {
+        if (turnsOnly)
+            break;
         window->resize(size);
         QCoreApplication::processEvents();
         for (TForm* page : Application->forms()) {
@@ -403,6 +501,21 @@ int main(int argc, char** argv)
         }
     }
     showPage(FormMenu);
+    // Every page turn, at the design size and on a full-HD screen; the slowest of each size
+    // is named.
+    if (everything || turnsOnly) {
+        for (const auto& [size, sizeName] : sizes) {
+            window->resize(size);
+            QCoreApplication::processEvents();
+            const std::vector<TTurn> turns = measureTurns(sizeName);
+            const auto slowest = std::max_element(
+                turns.begin(), turns.end(), [](const TTurn& a, const TTurn& b) { return a.ms < b.ms; });
+            if (slowest != turns.end()) {
+                record(QStringLiteral("turn/%1/slowest").arg(sizeName), slowest->ms, QStringLiteral("ms"));
+                std::printf("slowest turn at %s: %s\n", qPrintable(sizeName), qPrintable(slowest->name));
+            }
+        }
+    }
     window->resize(800, 553);
     if (tickTimesOnly) {
         for (const TTicks& run : tickRuns) {
