@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -339,9 +341,16 @@ void recordTicks(const std::vector<TTicks>& runs, std::ptrdiff_t at)
 int bareWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Kept on the screen (until ended) while its first picture is looked for there.
+    const bool stay = argc > 2 && QByteArray(argv[2]) == "--stay";
     QWidget bare;
     QPushButton button(QStringLiteral("OK"), &bare);
     bare.resize(800, 553);
+    if (stay) {
+        bare.move(0, 0);
+        bare.show();
+        return app.exec();
+    }
     struct TQuit : QObject {
         bool eventFilter(QObject* watched, QEvent* e) override
         {
@@ -374,6 +383,34 @@ double timeWholeRun(const QString& program, const QStringList& arguments)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
+// How long a whole process takes from its start until the screen shows its first picture:
+// the pixel at `at` reads `colour`. The process is ended once it is seen; -1 if it never is.
+double timeFirstPicture(const QString& program, const QStringList& arguments, QPoint at, QColor colour)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const auto pixel = [&] { return screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0); };
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    double ms = -1;
+    while (clock.elapsed() < 10000) {
+        if (pixel().rgb() == colour.rgb()) {
+            ms = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    process.kill();
+    process.waitForFinished(5000);
+    // The next run starts once this one's window has left the screen.
+    QElapsedTimer gone;
+    gone.start();
+    while (gone.elapsed() < 2000 && pixel().rgb() == colour.rgb())
+        QThread::msleep(5);
+    return ms;
+}
+
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -383,22 +420,33 @@ int main(int argc, char** argv)
     long soak = 200000;
     QString ticksOf;
     const bool tickTimesOnly = argc > 1 && QByteArray(argv[1]) == "--tick-times";
-    // Only the page turns, for a quick look or a profiler.
+    // Only the page turns, or only the start-ups, for a quick look or a profiler.
     const bool turnsOnly = argc > 1 && QByteArray(argv[1]) == "--turns";
+    const bool startupOnly = argc > 1 && QByteArray(argv[1]) == "--startup";
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--soak")
             soak = std::atol(argv[i + 1]);
         if (QByteArray(argv[i]) == "--ticks")
             ticksOf = QString::fromLocal8Bit(argv[i + 1]);
     }
-    const bool everything = ticksOf.isEmpty() && !tickTimesOnly && !turnsOnly;
+    const bool everything = ticksOf.isEmpty() && !tickTimesOnly && !turnsOnly && !startupOnly;
+    const auto printFigures = [] {
+        std::printf("| %-70s | %12s | %-5s |\n", "figure", "value", "unit");
+        std::printf("|%s|%s|%s|\n", QByteArray(72, '-').constData(), QByteArray(14, '-').constData(),
+            QByteArray(7, '-').constData());
+        for (const TFigure& f : figures)
+            std::printf("| %-70s | %12.2f | %-5s |\n", qPrintable(f.name), f.value, qPrintable(f.unit));
+        std::printf("\n");
+        for (const TFigure& f : figures)
+            std::printf("%s %.3f %s\n", qPrintable(f.name), f.value, qPrintable(f.unit));
+    };
 
     TApplication app(argc, argv);
     Application->Initialize();
 
     // Start-up as whole processes, the course beside the bare window, in alternation so that
     // both meet the same machine; the median of fifteen runs each.
-    if (everything) {
+    if (everything || startupOnly) {
         const QString self = QCoreApplication::applicationFilePath();
         const QString course = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velundra"));
         std::vector<double> bareRuns, courseRuns;
@@ -411,6 +459,35 @@ int main(int argc, char** argv)
         record(QStringLiteral("startup/course_process"), courseMs, QStringLiteral("ms"));
         record(QStringLiteral("startup/bare_window_process"), bareMs, QStringLiteral("ms"));
         record(QStringLiteral("startup/ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
+    }
+
+    // On an X server, start-up as the pupil waits for it: until the screen shows the menu's
+    // aqua title band (a pixel near its left end, away from the title's letters), beside the
+    // bare window until its first pixel shows its window colour; medians of nine runs each,
+    // in alternation.
+    if ((everything || startupOnly) && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velundra"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const qreal scale = std::min(qreal(screen.width()) / TForm::PageWidth, qreal(screen.height()) / TForm::PageHeight);
+        const QPointF page((screen.width() - TForm::PageWidth * scale) / 2, (screen.height() - TForm::PageHeight * scale) / 2);
+        const QPoint band = (page + QPointF(10, 12) * scale).toPoint();
+        const QColor windowColour = QApplication::palette().color(QPalette::Window);
+        std::vector<double> bareRuns, courseRuns;
+        for (int i = 0; i < 9; ++i) {
+            bareRuns.push_back(timeFirstPicture(self, { QStringLiteral("--bare-window"), QStringLiteral("--stay") },
+                QPoint(400, 276), windowColour));
+            courseRuns.push_back(timeFirstPicture(program, {}, band, QColor(0, 255, 255)));
+        }
+        const double bareMs = median(bareRuns);
+        const double courseMs = median(courseRuns);
+        record(QStringLiteral("startup/first_picture_course"), courseMs, QStringLiteral("ms"));
+        record(QStringLiteral("startup/first_picture_bare_window"), bareMs, QStringLiteral("ms"));
+        record(QStringLiteral("startup/first_picture_ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
+    }
+    if (startupOnly) {
+        printFigures();
+        return 0;
     }
 
     // Memory beside the bare window's: the bare window is shown in this process first.
@@ -575,12 +652,6 @@ int main(int argc, char** argv)
         recordTicks(tickRuns, tickFiguresAt);
     }
 
-    std::printf("| %-70s | %12s | %-5s |\n", "figure", "value", "unit");
-    std::printf("|%s|%s|%s|\n", QByteArray(72, '-').constData(), QByteArray(14, '-').constData(), QByteArray(7, '-').constData());
-    for (const TFigure& f : figures)
-        std::printf("| %-70s | %12.2f | %-5s |\n", qPrintable(f.name), f.value, qPrintable(f.unit));
-    std::printf("\n");
-    for (const TFigure& f : figures)
-        std::printf("%s %.3f %s\n", qPrintable(f.name), f.value, qPrintable(f.unit));
+    printFigures();
     return 0;
 }
