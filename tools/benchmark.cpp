@@ -343,11 +343,14 @@ int bareWindow(int argc, char** argv)
     QApplication app(argc, argv);
     // Kept on the screen (until ended) while its first picture is looked for there.
     const bool stay = argc > 2 && QByteArray(argv[2]) == "--stay";
+    // Full screen, as the course opens: what any window that fills the screen costs.
+    const bool fullScreen = argc > 3 && QByteArray(argv[3]) == "--full-screen";
     QWidget bare;
     QPushButton button(QStringLiteral("OK"), &bare);
     bare.resize(800, 553);
     if (stay) {
-        bare.move(0, 0);
+        // Without a window manager, a window fills the screen only by its own geometry.
+        bare.setGeometry(fullScreen ? bare.screen()->geometry() : QRect(0, 0, 800, 553));
         bare.show();
         return app.exec();
     }
@@ -473,16 +476,21 @@ int main(int argc, char** argv)
         const QPointF page((screen.width() - TForm::PageWidth * scale) / 2, (screen.height() - TForm::PageHeight * scale) / 2);
         const QPoint band = (page + QPointF(10, 12) * scale).toPoint();
         const QColor windowColour = QApplication::palette().color(QPalette::Window);
-        std::vector<double> bareRuns, courseRuns;
+        std::vector<double> bareRuns, courseRuns, fullRuns;
         for (int i = 0; i < 9; ++i) {
             bareRuns.push_back(timeFirstPicture(self, { QStringLiteral("--bare-window"), QStringLiteral("--stay") },
                 QPoint(400, 276), windowColour));
             courseRuns.push_back(timeFirstPicture(program, {}, band, QColor(0, 255, 255)));
+            fullRuns.push_back(timeFirstPicture(self,
+                { QStringLiteral("--bare-window"), QStringLiteral("--stay"), QStringLiteral("--full-screen") },
+                screen.center(), windowColour));
         }
         const double bareMs = median(bareRuns);
         const double courseMs = median(courseRuns);
         record(QStringLiteral("startup/first_picture_course"), courseMs, QStringLiteral("ms"));
         record(QStringLiteral("startup/first_picture_bare_window"), bareMs, QStringLiteral("ms"));
+        // The same bare window filling the screen, as the course does: part of the floor.
+        record(QStringLiteral("startup/first_picture_bare_full_screen"), median(fullRuns), QStringLiteral("ms"));
         record(QStringLiteral("startup/first_picture_ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
     }
     if (startupOnly) {
