@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHash>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -269,18 +268,27 @@ PageOpening::~PageOpening()
     }
 }
 
+namespace {
+
+// What a shown control of a shown page says on its own, outside the page's opening, which
+// reads the page whole.
+bool canSay(const TControl* c)
+{
+    return openings == 0 && listening() && c->form()->Visible() && c->Visible();
+}
+
+} // namespace
+
 void controlRevealed(const TControl* control)
 {
-    if (openings > 0 || !listening() || !control->form()->Visible())
-        return;
-    say(control->form(), controlReading(control));
+    if (canSay(control))
+        say(control->form(), controlReading(control));
 }
 
 void lineWritten(const TMemo* memo, const QString& line)
 {
-    if (openings > 0 || !listening() || !memo->form()->Visible() || !memo->Visible())
-        return;
-    say(memo->form(), line);
+    if (canSay(memo))
+        say(memo->form(), line);
 }
 
 namespace {
@@ -289,28 +297,27 @@ namespace {
 // stood still for as long; an animation's ticks are far quicker.
 constexpr int SettleMs = 400;
 
+// A label's last caption change; a label leaves the list when it is destroyed.
 struct TCaptionChange {
-    QPointer<QWidget> widget;
     qint64 lastChange = 0;
     bool waiting = false;
 };
 QHash<const TControl*, TCaptionChange> captionChanges;
 
-bool canSay(const TControl* c)
-{
-    return openings == 0 && listening() && c->form()->Visible() && c->Visible();
-}
-
 void sayCaptionWhenStill(const TControl* label)
 {
-    TCaptionChange& change = captionChanges[label];
+    // A label gone meanwhile has left the list.
+    const auto found = captionChanges.find(label);
+    if (found == captionChanges.end())
+        return;
+    TCaptionChange& change = *found;
     const qint64 waited = QDateTime::currentMSecsSinceEpoch() - change.lastChange;
     if (waited < SettleMs) {
         QTimer::singleShot(int(SettleMs - waited), [label] { sayCaptionWhenStill(label); });
         return;
     }
     change.waiting = false;
-    if (change.widget && canSay(label))
+    if (canSay(label))
         say(label->form(), controlReading(label));
 }
 
@@ -323,10 +330,8 @@ void captionWritten(const TControl* label)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const bool known = captionChanges.contains(label);
     TCaptionChange& change = captionChanges[label];
-    if (!known) {
-        change.widget = label->widget();
+    if (!known)
         QObject::connect(label->widget(), &QObject::destroyed, [label] { captionChanges.remove(label); });
-    }
     const bool quick = now - change.lastChange < SettleMs;
     change.lastChange = now;
     if (!quick) {

@@ -160,10 +160,6 @@ void TCourse::build(int module)
     }
 }
 
-TFormMenu* TCourse::menu() const { return FormMenu; }
-
-TFormAide* TCourse::help() const { return FormAide; }
-
 int TCourse::pageCount(int module) const
 {
     return module >= 0 && module < ModuleCount ? int(modules()[size_t(module)].pages.size()) : 0;

@@ -13,8 +13,6 @@
 #include <vector>
 
 class TCourse;
-class TFormAide;
-class TFormMenu;
 
 // A page's place in its module's list: the caption and counter the page shows, and where its
 // PRECEDENT and SUIVANT lead (the pages before and after it in the list).
@@ -45,8 +43,6 @@ public:
 
     TCourseState state;
 
-    TFormMenu* menu() const;
-    TFormAide* help() const;
     int pageCount(int module) const;
     // A module's page at that place in its list, or null outside it or before it is built.
     TForm* page(int module, int index) const;

@@ -195,10 +195,8 @@ private slots:
         page->PaintBox1->setAccessibleName(QStringLiteral("Le soleil se couche à droite de l'arbre"));
         // A caption counted by an animation: the first change at once, the last once still.
         QTest::qWait(500);
-        for (int day = 1; day <= 5; ++day) {
+        for (int day = 1; day <= 5; ++day)
             page->Label1->setCaption(QStringLiteral("%1 mars").arg(day));
-            QTest::qWait(20);
-        }
         QTRY_COMPARE(heard.size(), 4);
         QCOMPARE(heard,
             QStringList({ QStringLiteral("C'est vrai."), QStringLiteral("Le soleil se couche à droite de l'arbre."),
