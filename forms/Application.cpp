@@ -2,6 +2,7 @@
 #include "AccessibleText.h"
 #include "CourseStyle.h"
 #include "StartUp.h"
+#include "fast/HeadStart.h"
 #include "fast/Tuning.h"
 
 #include <QLibraryInfo>
@@ -44,8 +45,14 @@ TApplication::TApplication(int& argc, char** argv)
     mallopt(M_ARENA_MAX, 2);
     }
 #endif
-    if (!qApp)
+    if (!qApp) {
+        // While Qt connects to the display, helpers read the font configuration and make the
+        // first page's pixels.
+        if (Tuning::enabled())
+            HeadStart::begin();
         app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    HeadStart::fontsReady();
     Application = this;
 }
 
@@ -130,6 +137,8 @@ int TApplication::Run()
     if (MainForm() && (!pending_.empty() || qEnvironmentVariableIntValue("VELUNDRA_QUIT_AFTER_FIRST_FRAME") == 1))
         new TStartUp(this);
     showMainForm();
+    // Before any event can paint the window or change its size.
+    HeadStart::backBufferReady();
     return QApplication::exec();
 }
 

@@ -26,7 +26,9 @@ public:
     {
         auto create = [this, &global, args...] {
             buildingFirstPage_ = forms_.empty();
+            buildingPage_ = true;
             global = new T(args...);
+            buildingPage_ = false;
             buildingFirstPage_ = false;
             adopt(global, [&global] { global = nullptr; });
         };
@@ -60,6 +62,8 @@ public:
 
     // True while the main page is being built by CreateForm: it is the page shown first.
     bool buildingFirstPage() const { return buildingFirstPage_; }
+    // True while CreateForm builds a page.
+    bool buildingPage() const { return buildingPage_; }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& forms() const { return forms_; }
 
@@ -76,6 +80,7 @@ private:
     bool terminated_ = false;
     bool deferred_ = false;
     bool buildingFirstPage_ = false;
+    bool buildingPage_ = false;
     std::vector<std::function<void()>> pending_;
     void adopt(TForm* form, std::function<void()> clearGlobal);
 

@@ -24,8 +24,7 @@ void TButton::setCaption(const QString& caption)
 {
     setText(caption);
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    refit();
-    applyFont(form_->scale());
+    fitAgain(false);
 }
 
 bool TButton::textFits(const QFont& font, qreal scale) const
@@ -97,8 +96,7 @@ TBitBtn::TBitBtn(TForm* form, const QRect& bounds, TBitBtnKind kind, const QStri
 {
     setIcon(glyph(kind));
     // The caption now has the glyph beside it.
-    refit();
-    applyFont(form_->scale());
+    fitAgain(false);
     if (kind == bkClose) {
         QObject::connect(this, &QPushButton::clicked, [this] { form_->Close(); });
     }

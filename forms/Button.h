@@ -7,6 +7,7 @@
 class TButton : public TWidgetControl<QPushButton> {
 public:
     TButton(TForm* form, const QRect& bounds, const QString& caption, THandler onClick);
+    bool fitsOnceBuilt() const override { return true; }
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
     void setHandCursor(bool on = true);

@@ -267,20 +267,25 @@ Box normalised(int x1, int y1, int x2, int y2)
 
 TCanvas::TCanvas(bool allocated)
 {
-    if (allocated)
-        allocate(clWhite);
+    if (allocated) {
+        image_ = QImage(Width, Height, QImage::Format_RGB32);
+        image_.fill(toPixel(clWhite));
+        clip_ = QRect(0, 0, Width, Height);
+    }
 }
 
 void TCanvas::allocate(TColor fill)
 {
     if (!live())
-        image_ = Tuning::enabled() ? newPagePixels(Width, Height) : QImage(Width, Height, QImage::Format_RGB32);
+        image_ = Tuning::enabled() ? takePagePixels(Width, Height) : QImage(Width, Height, QImage::Format_RGB32);
     image_.fill(toPixel(fill));
     clip_ = QRect(0, 0, Width, Height);
 }
 
 void TCanvas::release()
 {
+    if (live() && Tuning::enabled())
+        givePagePixelsBack(std::move(image_));
     image_ = QImage();
     clip_ = QRect();
 }

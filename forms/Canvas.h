@@ -85,6 +85,8 @@ public:
     // The buffer exists only while its page can be seen. Without it every primitive draws
     // nothing (the pen position still moves), Pixel reads clNone as outside the page, and the
     // clip is empty. Showing the page allocates it again and the page repaints it whole.
+    // A page's buffer is taken from and given back to those kept for pages (fast/PagePixels);
+    // a free-standing canvas has its own.
     void allocate(TColor fill);
     void release();
     bool live() const { return !image_.isNull(); }

@@ -77,22 +77,45 @@ TControl::~TControl() { form_->removeControl(this); }
 
 void TControl::attach()
 {
-    refit();
+    if (fitsOnceBuilt() && form_->building())
+        fitPending_ = true;
+    else
+        refit();
     form_->addControl(this);
 }
 
 void TControl::setBounds(const QRect& r)
 {
     bounds_ = r;
-    refit();
-    applyScale(form_->scale());
+    fitAgain(true);
 }
 
 void TControl::setFont(const TFont& f)
 {
     font_ = f;
+    fitAgain(true);
+}
+
+void TControl::fitNowIfPending()
+{
+    if (!fitPending_)
+        return;
+    fitPending_ = false;
     refit();
     applyScale(form_->scale());
+}
+
+void TControl::fitAgain(bool box)
+{
+    if (fitsOnceBuilt() && form_->building()) {
+        fitPending_ = true;
+        return;
+    }
+    refit();
+    if (box)
+        applyScale(form_->scale());
+    else
+        applyFont(form_->scale());
 }
 
 QFont TControl::designFont(int height, int stretch) const { return TextFit::sized(font_.toQFont(1.0), height, stretch); }
@@ -115,6 +138,8 @@ QFont TControl::scaledFont(qreal scale) const
 void TControl::setFontColor(TColor c)
 {
     font_.color = c;
+    if (fitPending_)
+        return;
     applyFont(form_->scale());
 }
 

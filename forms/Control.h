@@ -108,6 +108,13 @@ protected:
     }
     // Chooses the text's fit at the design size again: after its text, font or box changed.
     virtual void refit();
+    // Fits the text again and applies the font at the page's scale, and the box too when `box`.
+    // While its page is being built, a label or a button (whose constructors and setters
+    // fit it again at each step: text, alignment, font) is only marked, and fitted once when
+    // the page has been built (TForm::created); nothing reads its fit before.
+    void fitAgain(bool box);
+    virtual bool fitsOnceBuilt() const { return false; }
+    void fitNowIfPending();
     // The page's layout is built: the controls that lie over this one are known.
     virtual void layoutComplete() {}
     friend class TForm;
@@ -134,6 +141,9 @@ protected:
     QRect bounds_;
     TFont font_;
     TTextFit fit_;
+
+private:
+    bool fitPending_ = false;
 };
 
 // Scales both edges of a page rectangle and takes the difference, so that neighbouring

@@ -31,6 +31,7 @@ TForm::TForm(const QString& caption, TWindowKind kind)
     : Canvas(false)
     , caption_(caption)
     , kind_(kind)
+    , building_(Application && Application->buildingPage())
 {
     window_ = kind == wkCourse ? TPageWindow::course() : new TPageWindow(wkDialog);
     setParent(window_);
@@ -52,6 +53,7 @@ TForm::~TForm()
     while (!controls_.empty())
         delete controls_.back()->widget();
     presenter_.reset();
+    Canvas.release();
     window_->removePage(this);
     if (Application)
         Application->forget(this);
@@ -162,7 +164,8 @@ void TForm::addControl(TControl* c)
     controls_.push_back(c);
     if (c->watchesCanvas())
         canvasWatchers_.push_back(c);
-    c->applyScale(scale_);
+    if (!c->fitPending_)
+        c->applyScale(scale_);
 }
 
 void TForm::removeControl(TControl* c)

@@ -46,10 +46,17 @@ public:
     // Closes the page: the main page ends the program, any other page is hidden.
     void Close();
 
+    // True from the constructor of a page the application builds (CreateForm) until that page
+    // has been built: its labels and buttons are fitted once then (TControl::fitAgain).
+    bool building() const { return building_; }
+
     // Runs once the page's constructor has built its layout: the application calls it when it
     // adopts the page, before FormCreate.
     void created()
     {
+        building_ = false;
+        for (TControl* c : std::vector<TControl*>(controls_))
+            c->fitNowIfPending();
         layoutBuilt();
         for (TControl* c : controls_)
             c->layoutComplete();
@@ -161,6 +168,7 @@ private:
     std::vector<TControl*> canvasWatchers_;
     bool visible_ = false;
     bool enabled_ = true;
+    bool building_ = false;
     qreal scale_ = 1.0;
     // A hidden page takes a new scale only when it is shown again.
     bool scalePending_ = false;

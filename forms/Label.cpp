@@ -23,11 +23,7 @@ void TLabel::setCaption(const QString& caption)
 {
     const bool changed = caption != text();
     setText(caption);
-    refit();
-    if (autoSize_)
-        applyScale(form_->scale());
-    else
-        applyFont(form_->scale());
+    fitAgain(autoSize_);
     if (changed)
         Announcer::captionWritten(this);
 }
@@ -43,8 +39,7 @@ bool TLabel::textFits(const QFont& font, qreal scale) const
 void TLabel::setAlignment(Qt::Alignment a)
 {
     QLabel::setAlignment(a);
-    refit();
-    applyFont(form_->scale());
+    fitAgain(false);
 }
 
 void TLabel::setColor(TColor c) { fillBackground(c); }
@@ -54,8 +49,7 @@ void TLabel::setTransparent() { setAutoFillBackground(false); }
 void TLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
-    refit();
-    applyScale(form_->scale());
+    fitAgain(true);
 }
 
 void TLabel::applyScale(qreal scale)

@@ -8,6 +8,7 @@ class TLabel : public TWidgetControl<QLabel> {
 public:
     // A label is auto-sized when its bounds have no size.
     TLabel(TForm* form, const QRect& bounds, const QString& caption);
+    bool fitsOnceBuilt() const override { return true; }
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
     // A background colour paints the label's box; without one the label is transparent.

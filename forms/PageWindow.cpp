@@ -1,7 +1,9 @@
 #include "PageWindow.h"
 #include "Application.h"
 #include "Form.h"
+#include "fast/HeadStart.h"
 #include "fast/MemoryReturn.h"
+#include "fast/Tuning.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +48,7 @@ TPageWindow* courseWindow = nullptr;
 
 TPageWindow::~TPageWindow()
 {
+    HeadStart::backBufferReady();
     while (!pages_.empty())
         delete pages_.back();
     if (courseWindow == this)
@@ -150,6 +153,12 @@ void TPageWindow::fitToScreen()
         setGeometry(sc->geometry());
 }
 
+void TPageWindow::prepareFirstPaint()
+{
+    if (Tuning::enabled())
+        HeadStart::prepareBackBuffer(this);
+}
+
 void TPageWindow::showOnWholeScreen()
 {
     // Without a window manager the full-screen state alone would leave the window at its
@@ -201,12 +210,14 @@ bool TPageWindow::event(QEvent* e)
 
 void TPageWindow::resizeEvent(QResizeEvent* e)
 {
+    HeadStart::backBufferReady();
     QWidget::resizeEvent(e);
     layoutPages();
 }
 
 void TPageWindow::paintEvent(QPaintEvent*)
 {
+    HeadStart::backBufferReady();
     // The bars around the page.
     QPainter p(this);
     p.fillRect(rect(), Qt::black);

@@ -35,6 +35,9 @@ public:
     // Gives the window the whole screen's geometry, without showing it: pages built after this
     // lay their controls out, and load their fonts, once, at the size they will be shown at.
     void fitToScreen();
+    // Makes the window's back buffer at its size now, and readies its memory while the pages
+    // are built (fast/HeadStart); the window is not shown.
+    void prepareFirstPaint();
     void showOnWholeScreen();
     // Places the pages for the window's size.
     void layoutPages();

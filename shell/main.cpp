@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     Application->setDeferredCreation(true);
     // The menu is built for the screen it opens on.
     TPageWindow::course()->fitToScreen();
+    TPageWindow::course()->prepareFirstPaint();
     TCourse course;
     Application->afterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
     return Application->Run();

@@ -14,6 +14,7 @@
 #include "shell/ModulePage.h"
 #include "shell/UnitAide.h"
 #include "shell/UnitMenu.h"
+#include "tests/support/CourseSupport.h"
 #include "tests/support/Monkey.h"
 
 #include <QDir>
@@ -513,6 +514,8 @@ int main(int argc, char** argv)
 
     TCourse built;
     course = &built;
+    // The random pupil of the soak moves through this course.
+    UseCourse(&built);
     app.showMainForm();
     FormMenu->flushRepaint();
     QCoreApplication::processEvents();

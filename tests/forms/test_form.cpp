@@ -81,6 +81,45 @@ public:
     TImage* Image1;
 };
 
+// A page whose labels and buttons are set up step by step in its constructor, as the course's
+// pages set theirs: text, then alignment, colour, font, another text.
+class TSteppedPage : public TForm {
+public:
+    TSteppedPage()
+        : TForm(QStringLiteral("Stepped"))
+        , builtDeferred(building())
+    {
+        Title = label({ 0, 8, 801, 57 }, QStringLiteral("VELUNDRA"));
+        Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Title->setColor(clAqua);
+        Title->setFont({ .name = QStringLiteral("Bimini"), .height = 32, .bold = true });
+        Row = label({ 384, 480, 0, 0 }, QStringLiteral("Quitter"));
+        Row->setFont({ .name = QStringLiteral("Arial"), .height = 16, .bold = true, .color = clRed });
+        Row->setCaption(QStringLiteral("Quitter le cours"));
+        Narrow = label({ 10, 100, 150, 20 }, QStringLiteral("Un texte un peu trop long pour sa boîte"));
+        Narrow->setFontColor(clBlue);
+        About = button({ 16, 504, 153, 40 }, QStringLiteral("Suivant"), {});
+        About->setFont({ .height = 21, .bold = true, .italic = true, .color = clRed });
+        About->setCaption(QStringLiteral("A propos..."));
+        Close = bitBtn({ 616, 472, 97, 33 }, bkClose, QStringLiteral("&Fermer"));
+    }
+    const bool builtDeferred;
+    TLabel* Title;
+    TLabel* Row;
+    TLabel* Narrow;
+    TButton* About;
+    TBitBtn* Close;
+};
+
+// A page of the help's kind: it opens in a window of its own over the course page.
+class TOverPage : public TForm {
+public:
+    TOverPage()
+        : TForm(QStringLiteral("Over"), wkDialog)
+    {
+    }
+};
+
 // Gathers the areas a widget is asked to paint.
 struct TPaintsSeen : QObject {
     QRegion painted;
@@ -1118,6 +1157,64 @@ private slots:
             QCOMPARE(shown(first).first, onScreen);
         }
         TPageWindow::course()->resize(800, 553);
+    }
+
+    void aPageBuiltByTheApplicationEndsAsOneBuiltDirectly()
+    {
+        // The application fits a page's labels and buttons once the page is built; a page
+        // built directly fits them at each step. Both end with the same fonts, boxes and fits,
+        // at the design size and on a full-HD screen.
+        delete page;
+        delete other;
+        page = other = nullptr;
+        for (const QSize window : { QSize(800, 553), QSize(1920, 1080) }) {
+            TApplication app;
+            TPageWindow::course()->resize(window);
+            TSteppedPage* built = nullptr;
+            app.CreateForm(built);
+            QVERIFY(built->builtDeferred);
+            QVERIFY(!built->building());
+            auto* direct = new TSteppedPage;
+            QVERIFY(!direct->builtDeferred);
+            for (TForm* p : std::initializer_list<TForm*> { built, direct })
+                showActive(p), p->Hide();
+            QCOMPARE(built->controls().size(), direct->controls().size());
+            for (size_t i = 0; i < built->controls().size(); ++i) {
+                const TControl* a = built->controls()[i];
+                const TControl* b = direct->controls()[i];
+                const QString what = QStringLiteral("control %1 at %2x%3").arg(i).arg(window.width()).arg(window.height());
+                QVERIFY2(a->textFit() == b->textFit(), qPrintable(what));
+                QVERIFY2(a->widget()->font() == b->widget()->font(), qPrintable(what));
+                QVERIFY2(a->widget()->geometry() == b->widget()->geometry(), qPrintable(what));
+                QVERIFY2(a->widget()->palette() == b->widget()->palette(), qPrintable(what));
+            }
+            QCOMPARE(built->Row->widget()->width(), direct->Row->widget()->width());
+            QVERIFY(built->Narrow->textFit().stretch < 100);
+            delete direct;
+        }
+        TPageWindow::course()->resize(800, 553);
+    }
+
+    void theNextPageShownTakesTheHiddenPagesPixels()
+    {
+        if (!Tuning::enabled())
+            QSKIP("A course run plain gives each page shown new pixels");
+        showActive(page);
+        const uchar* pixels = page->Canvas.image().constBits();
+        // A page opened over it and closed again does not keep its own pixels aside...
+        auto* over = new TOverPage;
+        over->Show();
+        QVERIFY(over->Canvas.image().constBits() != pixels);
+        over->Hide();
+        // ... so the next page shown takes those of the page it follows.
+        page->Hide();
+        showActive(other);
+        QCOMPARE(other->Canvas.image().constBits(), pixels);
+        // Filled whole with its own colour and drawing.
+        other->flushRepaint();
+        QCOMPARE(other->Canvas.Pixel(100, 100), clNavy);
+        QCOMPARE(other->Canvas.Pixel(300, 100), clWhite);
+        delete over;
     }
 
     void informationBoxHasOneOkButton()

@@ -34,6 +34,8 @@ std::unique_ptr<TCourseRun> StartCourse()
     return run;
 }
 
+void UseCourse(TCourse* course) { Running = course; }
+
 TCourseState& Shared()
 {
     Q_ASSERT(Running);

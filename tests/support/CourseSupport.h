@@ -29,6 +29,10 @@ struct TCourseRun {
 // Builds the 41 pages and shows the menu, offscreen, without entering the event loop.
 std::unique_ptr<TCourseRun> StartCourse();
 
+// A course built elsewhere (the benchmark builds its own) is the one the helpers below and the
+// random pupil move through; null when it goes.
+void UseCourse(TCourse* course);
+
 // What the pages of the running course share.
 TCourseState& Shared();
 
