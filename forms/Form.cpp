@@ -176,7 +176,9 @@ void TForm::removeControl(TControl* c)
 
 void TForm::applyScale(qreal s)
 {
-    scalePending_ = scalePending_ || s != scale_;
+    // Controls made later are made at the new scale: a page that has none yet (the window lays
+    // it out as it is made) has nothing to scale again when it is shown.
+    scalePending_ = (scalePending_ || s != scale_) && !controls_.empty();
     scale_ = s;
     if (!visible_)
         return;
