@@ -52,7 +52,7 @@ TApplication::TApplication(int& argc, char** argv)
             HeadStart::begin();
         app_ = std::make_unique<QApplication>(argc, argv);
     }
-    HeadStart::fontsReady();
+    HeadStart::applicationMade();
     Application = this;
 }
 
@@ -69,6 +69,7 @@ TApplication::~TApplication()
 {
     // The course window takes its pages with it; each leaves the lists and clears its global.
     TPageWindow::destroyCourse();
+    HeadStart::end();
     if (Application == this)
         Application = nullptr;
 }

@@ -96,13 +96,15 @@ void TControl::setFont(const TFont& f)
     fitAgain(true);
 }
 
-void TControl::fitNowIfPending()
+void TControl::fitPending(const std::vector<TControl*>& controls)
 {
-    if (!fitPending_)
-        return;
-    fitPending_ = false;
-    refit();
-    applyScale(form_->scale());
+    for (TControl* c : std::vector<TControl*>(controls)) {
+        if (!c->fitPending_)
+            continue;
+        c->fitPending_ = false;
+        c->refit();
+        c->applyScale(c->form_->scale());
+    }
 }
 
 void TControl::fitAgain(bool box)

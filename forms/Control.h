@@ -114,7 +114,8 @@ protected:
     // the page has been built (TForm::created); nothing reads its fit before.
     void fitAgain(bool box);
     virtual bool fitsOnceBuilt() const { return false; }
-    void fitNowIfPending();
+    // The page has been built: the controls marked by fitAgain are fitted, in layout order.
+    static void fitPending(const std::vector<TControl*>& controls);
     // The page's layout is built: the controls that lie over this one are known.
     virtual void layoutComplete() {}
     friend class TForm;

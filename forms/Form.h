@@ -55,8 +55,7 @@ public:
     void created()
     {
         building_ = false;
-        for (TControl* c : std::vector<TControl*>(controls_))
-            c->fitNowIfPending();
+        TControl::fitPending(controls_);
         layoutBuilt();
         for (TControl* c : controls_)
             c->layoutComplete();

@@ -1,17 +1,28 @@
 #include "HeadStart.h"
+#include "Tuning.h"
 #include "forms/Form.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <future>
 
 #if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>) && defined(VELUNDRA_HAVE_XCB)
 #include <xcb/xcb.h>
 #include <qguiapplication_platform.h>
 #define VELUNDRA_FLUSHES_XCB 1
+#endif
+
+#if defined(VELUNDRA_HAVE_QTDBUS)
+#include <QDBusConnection>
+#define VELUNDRA_CONNECTS_DBUS 1
 #endif
 
 #if __has_include(<fontconfig/fontconfig.h>) && defined(VELUNDRA_HAVE_FONTCONFIG)
@@ -26,12 +37,42 @@ namespace {
 std::future<void> fonts;
 std::future<QImage> pixels;
 std::future<void> backBuffer;
+std::future<void> sessionBus;
 
 QImage firstPagePixels()
 {
+    const qsizetype stride = qsizetype(TForm::PageWidth) * 4;
+    const size_t bytes = size_t(stride) * size_t(TForm::PageHeight);
+#if defined(__linux__)
+    // Shared memory: at start-up the D-Bus library may fork the process to look for a session
+    // bus (see applicationMade), and every private page written before a fork faults again at
+    // its next write. The
+    // pixels start where the heap starts its own large blocks within a 4 KB page (after its
+    // block header), as the window's back buffer and the page's screen copy do: rows compared
+    // or copied between buffers that start at different places within a page are slower.
+    void* probe = std::malloc(bytes);
+    const size_t offset = reinterpret_cast<std::uintptr_t>(probe) % 4096 & ~std::uintptr_t(15);
+    std::free(probe);
+    const size_t mapped = bytes + offset;
+    if (void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0); memory != MAP_FAILED) {
+        uchar* start = static_cast<uchar*>(memory) + offset;
+        // Written once, white: the page fills them again with its colour when it is shown.
+        std::memset(start, 0xff, bytes);
+        struct TMapping {
+            void* start;
+            size_t length;
+        };
+        return QImage(start, TForm::PageWidth, TForm::PageHeight, stride, QImage::Format_RGB32,
+            [](void* m) {
+                auto* mapping = static_cast<TMapping*>(m);
+                munmap(mapping->start, mapping->length);
+                delete mapping;
+            },
+            new TMapping { memory, mapped });
+    }
+#endif
     QImage image(TForm::PageWidth, TForm::PageHeight, QImage::Format_RGB32);
-    // Written once, white: the page fills it again with its colour when it is shown.
-    std::memset(image.bits(), 0xff, size_t(image.sizeInBytes()));
+    std::memset(image.bits(), 0xff, bytes);
     return image;
 }
 
@@ -47,10 +88,27 @@ void begin()
     pixels = std::async(std::launch::async, firstPagePixels);
 }
 
-void fontsReady()
+void applicationMade()
 {
     if (fonts.valid())
         fonts.get();
+#ifdef VELUNDRA_CONNECTS_DBUS
+    // Qt's accessibility bridge connects to the session bus at the first accessible event (the
+    // menu's name) and waits for it on the main thread; where no bus is named, the D-Bus
+    // library forks the process to look for one. Asked for now, the connection is under way
+    // while the application readies its style and window. QDBusConnection is thread-safe and
+    // the bridge then finds the same connection made.
+    if (Tuning::enabled() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        sessionBus = std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
+#endif
+}
+
+void end()
+{
+    for (std::future<void>* work : { &fonts, &backBuffer, &sessionBus }) {
+        if (work->valid())
+            work->get();
+    }
 }
 
 void prepareBackBuffer(QWidget* window)

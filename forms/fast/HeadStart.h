@@ -11,6 +11,8 @@ class QWidget;
 // - meanwhile too, the first page's pixels are made and written once, so that their memory is
 //   the process's own when the page is shown (fresh memory costs a fault at each 4 KB at its
 //   first write);
+// - once the application object is made, the connection to the session bus, which Qt's
+//   accessibility bridge waits for when the menu is built;
 // - while the menu is built, the course window's back buffer, as large as the screen, is
 //   written once: it is made before the menu is built, and its first paint would otherwise
 //   meet some 2,000 faults at full HD (3 to 5 ms).
@@ -21,8 +23,12 @@ namespace HeadStart {
 // Starts the helpers. Called once, first thing, before the application object is made.
 void begin();
 
-// Waits for the font configuration, if it is still being read. Called before the first font.
-void fontsReady();
+// Called once the application object is made, before the first font: waits for the font
+// configuration, if it is still being read, and starts connecting to the session bus.
+void applicationMade();
+
+// Waits for what the helpers still do. Called when the application goes.
+void end();
 
 // Makes the window's native window and its back buffer at the window's size (it is not shown)
 // and has a helper write the buffer's memory once.
