@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-translations-l10n
-  libgl-dev libfontconfig-dev fonts-liberation
+  libgl-dev libfontconfig-dev libxcb1-dev fonts-liberation
   xvfb xauth xdotool x11-utils dbus-daemon dbus-bin at-spi2-core
   orca procps
   desktop-file-utils appstream file dpkg-dev

@@ -1195,6 +1195,38 @@ private slots:
         TPageWindow::course()->resize(800, 553);
     }
 
+    void aWindowReadiedAheadShowsItsFirstPageWholeOrGoesUnshown()
+    {
+        // The course readies its window's back buffer before it builds the menu, and a helper
+        // writes it meanwhile. What the pupil then sees is the page and black bars; a window
+        // readied and never shown goes without touching the buffer again.
+        delete page;
+        delete other;
+        page = other = nullptr;
+        for (const bool shown : { true, false }) {
+            TApplication app;
+            TPageWindow* w = TPageWindow::course();
+            w->resize(1920, 1080);
+            w->prepareFirstPaint();
+            TProbePage* first = nullptr;
+            app.CreateForm(first);
+            if (!shown)
+                continue;
+            showActive(first);
+            first->flushRepaint();
+            deliverPaints();
+            const QImage screen = w->screen()->grabWindow(w->winId(), 0, 0, 1920, 1080).toImage();
+            QCOMPARE(screen.size(), QSize(1920, 1080));
+            // The page fills 1562x1080 in the middle (scale 1.953): navy where its paint box is,
+            // white beyond, with the bars black on either side.
+            QCOMPARE(screen.pixelColor(10, 540), QColor(Qt::black));
+            QCOMPARE(screen.pixelColor(1910, 540), QColor(Qt::black));
+            QCOMPARE(screen.pixelColor(179 + 293, 293), toQColor(clNavy));
+            QCOMPARE(screen.pixelColor(179 + 1172, 781), toQColor(clWhite));
+        }
+        TPageWindow::course()->resize(800, 553);
+    }
+
     void theNextPageShownTakesTheHiddenPagesPixels()
     {
         if (!Tuning::enabled())
