@@ -491,8 +491,12 @@ int main(int argc, char** argv)
         record(QStringLiteral("startup/first_picture_course"), courseMs, QStringLiteral("ms"));
         record(QStringLiteral("startup/first_picture_bare_window"), bareMs, QStringLiteral("ms"));
         // The same bare window filling the screen, as the course does: part of the floor.
-        record(QStringLiteral("startup/first_picture_bare_full_screen"), median(fullRuns), QStringLiteral("ms"));
+        const double fullMs = median(fullRuns);
+        record(QStringLiteral("startup/first_picture_bare_full_screen"), fullMs, QStringLiteral("ms"));
         record(QStringLiteral("startup/first_picture_ratio"), courseMs / std::max(bareMs, 0.001), QStringLiteral("x"));
+        // The course beside that floor, and the floor beside the bare window.
+        record(QStringLiteral("startup/first_picture_ratio_to_full_screen"), courseMs / std::max(fullMs, 0.001), QStringLiteral("x"));
+        record(QStringLiteral("startup/full_screen_floor_ratio"), fullMs / std::max(bareMs, 0.001), QStringLiteral("x"));
     }
     if (startupOnly) {
         printFigures();
