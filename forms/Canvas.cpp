@@ -269,8 +269,7 @@ TCanvas::TCanvas(bool allocated)
 {
     if (allocated) {
         image_ = QImage(Width, Height, QImage::Format_RGB32);
-        image_.fill(toPixel(clWhite));
-        clip_ = QRect(0, 0, Width, Height);
+        fillWhole(clWhite);
     }
 }
 
@@ -278,6 +277,11 @@ void TCanvas::allocate(TColor fill)
 {
     if (!live())
         image_ = Tuning::enabled() ? takePagePixels(Width, Height) : QImage(Width, Height, QImage::Format_RGB32);
+    fillWhole(fill);
+}
+
+void TCanvas::fillWhole(TColor fill)
+{
     image_.fill(toPixel(fill));
     clip_ = QRect(0, 0, Width, Height);
 }

@@ -102,6 +102,8 @@ public:
     std::function<void(const QRect&)> onChanged;
 
 private:
+    // Fills the buffer with a colour and makes the whole page the clip.
+    void fillWhole(TColor fill);
     void plot(int x, int y, std::uint32_t pixel);
     void changed(const QRect& r);
 

@@ -77,7 +77,7 @@ TControl::~TControl() { form_->removeControl(this); }
 
 void TControl::attach()
 {
-    if (fitsOnceBuilt() && form_->building())
+    if (fitsLater())
         fitPending_ = true;
     else
         refit();
@@ -98,7 +98,7 @@ void TControl::setFont(const TFont& f)
 
 void TControl::fitPending(const std::vector<TControl*>& controls)
 {
-    for (TControl* c : std::vector<TControl*>(controls)) {
+    for (TControl* c : controls) {
         if (!c->fitPending_)
             continue;
         c->fitPending_ = false;
@@ -107,9 +107,11 @@ void TControl::fitPending(const std::vector<TControl*>& controls)
     }
 }
 
+bool TControl::fitsLater() const { return fitsOnceBuilt() && form_->building(); }
+
 void TControl::fitAgain(bool box)
 {
-    if (fitsOnceBuilt() && form_->building()) {
+    if (fitsLater()) {
         fitPending_ = true;
         return;
     }

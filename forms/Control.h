@@ -144,6 +144,7 @@ protected:
     TTextFit fit_;
 
 private:
+    bool fitsLater() const;
     bool fitPending_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "FastPresenter.h"
+#include "ImageReserve.h"
 #include "ScreenBlit.h"
 #include "forms/Form.h"
 
@@ -58,46 +59,31 @@ QRect TFastPresenter::screenRectOf(const QRect& pageRect) const
 
 namespace {
 
-// The copy of the drawing a page hands back when it is hidden, for the next page shown: its
-// memory is already the process's own, so the next copy costs one pass over the pixels instead
-// of fresh pages from the system, which would otherwise fall on the first tick of the next
-// animation.
-QImage& spareScreenCopy()
+// The copy of the drawing a page hands back when it is hidden, for the next page shown: the
+// next copy then costs one pass over the pixels, not fresh pages from the system on the first
+// tick of the next animation.
+TImageReserve& screenCopies()
 {
-    static QImage spare;
-    return spare;
+    static TImageReserve copies;
+    return copies;
 }
-
-// The copies the shown pages hold. A copy is kept in reserve only when no page holds one: the
-// help page's copy, given back while the page beneath keeps its own, would only add a second
-// page's worth of memory for as long as the course runs.
-int screenCopies = 0;
 
 } // namespace
 
 void TFastPresenter::takeScreenCopy()
 {
     const QImage& drawing = page_.Canvas.image();
-    QImage& spare = spareScreenCopy();
+    onScreen_ = screenCopies().take(drawing.size(), drawing.format(), drawing.bytesPerLine());
     if (onScreen_.isNull())
-        ++screenCopies;
-    if (!spare.isNull() && spare.size() == drawing.size() && spare.format() == drawing.format()
-        && spare.bytesPerLine() == drawing.bytesPerLine()) {
-        onScreen_ = std::move(spare);
-        spare = QImage();
-        std::memcpy(onScreen_.bits(), drawing.constBits(), size_t(drawing.sizeInBytes()));
-    } else {
         onScreen_ = drawing.copy();
-    }
+    else
+        std::memcpy(onScreen_.bits(), drawing.constBits(), size_t(drawing.sizeInBytes()));
 }
 
 void TFastPresenter::dropScreenCopy()
 {
-    if (onScreen_.isNull())
-        return;
-    QImage& spare = spareScreenCopy();
-    if (--screenCopies == 0 && spare.isNull())
-        spare = std::move(onScreen_);
+    if (!onScreen_.isNull())
+        screenCopies().giveBack(std::move(onScreen_));
     onScreen_ = QImage();
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     QRect screenRectOf(const QRect& pageRect) const;
+    // The copy of the drawing as the screen was given it, made while the page holds none.
     void takeScreenCopy();
     void dropScreenCopy();
 

@@ -14,7 +14,7 @@
 #endif
 #include <future>
 
-#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>) && defined(VELUNDRA_HAVE_XCB)
+#if QT_CONFIG(xcb) && defined(VELUNDRA_HAVE_XCB)
 #include <xcb/xcb.h>
 #include <qguiapplication_platform.h>
 #define VELUNDRA_FLUSHES_XCB 1
@@ -25,7 +25,7 @@
 #define VELUNDRA_CONNECTS_DBUS 1
 #endif
 
-#if __has_include(<fontconfig/fontconfig.h>) && defined(VELUNDRA_HAVE_FONTCONFIG)
+#if defined(VELUNDRA_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
 #define VELUNDRA_READS_FONTCONFIG 1
 #endif
