@@ -39,10 +39,14 @@ TApplication::TApplication(int& argc, char** argv)
     // shrink.)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-    // The course's only threads are the helpers Qt spreads large drawing over, which allocate
-    // next to nothing. glibc would give each its own heap (up to eight per core), and each stays
-    // resident after the helper ends; they share the window's heap and one other instead.
-    mallopt(M_ARENA_MAX, 2);
+    // The course's other threads are the start-up's helpers and the ones Qt spreads large
+    // drawing over, which allocate next to nothing. glibc would give each its own heap (up to
+    // eight per core), and each stays resident after the helper ends; they share three heaps
+    // instead. Three, not two: the start-up's two first helpers, one reading the font
+    // configuration (thousands of small blocks), then take a heap each. With two, one of them
+    // shared the main thread's, and the two threads waited on each other's every allocation
+    // while the application object was made (about 1.5 ms of the start-up).
+    mallopt(M_ARENA_MAX, 3);
     }
 #endif
     if (!qApp) {

@@ -149,8 +149,17 @@ void TMemo::refit()
     }
     // The lines were laid out a row each where they could be: one that the installed font
     // makes a few percent too long for that would leave a word or two on a row of its own. The
-    // memo is condensed a little more where that saves such rows.
-    if (fit_.fits) {
+    // memo is condensed a little more where that saves such rows. Where no line takes more
+    // than one row there is none to save, and no narrower font need be laid out to see it.
+    const auto wraps = [&] {
+        const QFont chosen = designFont(fit_.height, fit_.stretch);
+        qreal top = 0;
+        bool any = false;
+        for (const QString& l : lines_)
+            any = !breaksIn(chosen, l, top).isEmpty() || any;
+        return any;
+    };
+    if (fit_.fits && wraps()) {
         const auto rowsAt = [&](int stretch) { return textRows(designFont(fit_.height, stretch)).second; };
         const int narrowest = std::max(TextFit::NarrowestStretch, fit_.stretch - TextFit::ShortRowStretch);
         const qreal fewest = rowsAt(narrowest);

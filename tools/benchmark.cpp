@@ -60,6 +60,16 @@ double cpuMicroseconds()
     return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
 }
 
+// The environment the benchmark was started in (with its platform), read before its own
+// application is made: every
+// program it times starts in it, as it would from the same shell. (The course's start-up may
+// add to its own environment; what it adds must not reach the bare window.)
+QProcessEnvironment& launchEnvironment()
+{
+    static QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    return environment;
+}
+
 double residentMegabytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -303,6 +313,7 @@ std::vector<TTicks> tickTimesOfARun()
 {
     std::vector<TTicks> runs;
     QProcess process;
+    process.setProcessEnvironment(launchEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--tick-times") });
     if (!process.waitForFinished(30 * 60 * 1000) || process.exitCode() != 0) {
@@ -375,7 +386,7 @@ int bareWindow(int argc, char** argv)
 double timeWholeRun(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = launchEnvironment();
     env.insert(QStringLiteral("VELUNDRA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -394,6 +405,7 @@ double timeFirstPicture(const QString& program, const QStringList& arguments, QP
     QScreen* screen = QGuiApplication::primaryScreen();
     const auto pixel = [&] { return screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0); };
     QProcess process;
+    process.setProcessEnvironment(launchEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
@@ -419,6 +431,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    launchEnvironment();
     if (argc > 1 && QByteArray(argv[1]) == "--bare-window")
         return bareWindow(argc, argv);
     long soak = 200000;

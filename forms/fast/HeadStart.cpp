@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 
 #include <QBackingStore>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -80,6 +81,20 @@ QImage firstPagePixels()
 
 void begin()
 {
+#if defined(VELUNDRA_CONNECTS_DBUS) && defined(__linux__)
+    // Where no session bus can be found, the D-Bus library still forks the process to run
+    // dbus-launch (X11's autolaunch), only to fail. The fork is dear at start-up: it copies the
+    // process's page tables while Qt connects to the display, and every page written before it
+    // faults again at its next write (1 to 2 ms in all on the menu's way to the screen). Told
+    // that there is no bus (an address it refuses at once), the library fails without it, and
+    // the accessibility bridge stays off, as it would have. Set before any helper starts: the
+    // environment may not change while another thread reads it. The library runs dbus-launch
+    // from its own directory, else from the PATH.
+    QByteArrayList launchers { QByteArrayLiteral("/usr/bin") };
+    launchers += qgetenv("PATH").split(':');
+    if (!sessionBusCanBeFound(qgetenv("DBUS_SESSION_BUS_ADDRESS"), qgetenv("XDG_RUNTIME_DIR"), launchers))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 #ifdef VELUNDRA_READS_FONTCONFIG
     // FcInit is safe to call from any thread, and Qt's own call then finds the configuration
     // loaded: fontconfig keeps one, set once.
@@ -101,6 +116,21 @@ void applicationMade()
     if (Tuning::enabled() && QGuiApplication::platformName() == QLatin1String("xcb"))
         sessionBus = std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
 #endif
+}
+
+bool sessionBusCanBeFound(const QByteArray& address, const QByteArray& runtimeDir, const QByteArrayList& launcherPlaces)
+{
+    if (!address.isEmpty())
+        return true;
+    if (!runtimeDir.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtimeDir + "/bus")))
+        return true;
+    for (const QByteArray& place : launcherPlaces) {
+        // An empty place in a PATH is the working directory.
+        const QFileInfo launcher(QString::fromLocal8Bit((place.isEmpty() ? QByteArrayLiteral(".") : place) + "/dbus-launch"));
+        if (launcher.isFile() && launcher.isExecutable())
+            return true;
+    }
+    return false;
 }
 
 void end()

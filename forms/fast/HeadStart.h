@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QImage>
 
 class QWidget;
@@ -12,7 +13,8 @@ class QWidget;
 //   the process's own when the page is shown (fresh memory costs a fault at each 4 KB at its
 //   first write);
 // - once the application object is made, the connection to the session bus, which Qt's
-//   accessibility bridge waits for when the menu is built;
+//   accessibility bridge waits for when the menu is built; where no session bus can be found
+//   at all, the D-Bus library is told so first, so that it does not fork the process to look;
 // - while the menu is built, the course window's back buffer, as large as the screen, is
 //   written once: it is made before the menu is built, and its first paint would otherwise
 //   meet some 2,000 faults at full HD (3 to 5 ms).
@@ -22,6 +24,11 @@ namespace HeadStart {
 
 // Starts the helpers. Called once, first thing, before the application object is made.
 void begin();
+
+// Whether the D-Bus library could find a session bus: one named by its address, one listening
+// in the user's runtime directory, or a dbus-launch in one of the places given to start or find
+// one (X11's autolaunch, for which the library forks the process).
+bool sessionBusCanBeFound(const QByteArray& address, const QByteArray& runtimeDir, const QByteArrayList& launcherPlaces);
 
 // Called once the application object is made, before the first font: waits for the font
 // configuration, if it is still being read, and starts connecting to the session bus.
