@@ -8,13 +8,49 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(VELUNDRA_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
+
+// The family fontconfig gives for one that is not installed, as Qt asks it for the fallbacks
+// of an upright font (its first fallback is the family of fontconfig's best match); empty
+// where fontconfig is not there to ask.
+QString fallbackFamily(const QString& name)
+{
+#if defined(VELUNDRA_HAVE_FONTCONFIG)
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return QString();
+    const QByteArray utf8 = name.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    QString family;
+    FcResult result = FcResultMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* value = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch)
+            family = QString::fromUtf8(reinterpret_cast<const char*>(value));
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+#else
+    Q_UNUSED(name);
+    return QString();
+#endif
+}
 
 // The family a page's font is asked for by. The pages name the families of the desktop they
 // were laid out on; where one is not installed, Qt asks the system for a list of fallbacks at
 // each new size and style, the dearest step of loading a font. The family's metric-compatible
 // substitute, when it is installed, is asked for straight away instead: it is the one those
-// fallbacks lead to, and it keeps the widths the pages were laid out for.
+// fallbacks lead to, and it keeps the widths the pages were laid out for. A family with no
+// such substitute (the menu's title face) is asked for by the family those fallbacks begin
+// with, which fontconfig gives for one match rather than a list of them all.
 const QString& installedFamily(const QString& name)
 {
     static QHash<QString, QString> chosen;
@@ -31,6 +67,9 @@ const QString& installedFamily(const QString& name)
         const QString substitute = substitutes.value(name);
         if (!substitute.isEmpty() && installed.contains(substitute, Qt::CaseInsensitive))
             family = substitute;
+        else if (const QString fallback = substitute.isEmpty() ? fallbackFamily(name) : QString();
+                 !fallback.isEmpty() && installed.contains(fallback, Qt::CaseInsensitive))
+            family = fallback;
     }
     return *chosen.insert(name, family);
 }

@@ -726,19 +726,25 @@ private slots:
     }
     void pageFontsLandOnTheFamilyQtWouldChoose()
     {
-        // A family that is not installed may be asked for by its substitute: the text must
-        // come out in the font Qt's own fallbacks lead to, at every size and weight.
+        // A family that is not installed may be asked for by its substitute, or by the family
+        // fontconfig gives for it: the text must come out in the font Qt's own fallbacks lead
+        // to, at every size, weight and slant.
         QFETCH(QString, family);
         for (bool bold : { false, true }) {
-            const TFont font { .name = family, .height = 16, .bold = bold };
-            QFont own(family);
-            own.setPixelSize(31);
-            own.setBold(bold);
-            const QFontInfo used(font.toQFont(31.0 / 16));
-            const QFontInfo expected(own);
-            QCOMPARE(used.family(), expected.family());
-            QCOMPARE(used.pixelSize(), expected.pixelSize());
-            QCOMPARE(used.bold(), expected.bold());
+            for (bool italic : { false, true }) {
+                const TFont font { .name = family, .height = 16, .bold = bold, .italic = italic };
+                QFont own(family);
+                own.setPixelSize(31);
+                own.setBold(bold);
+                own.setItalic(italic);
+                const QFontInfo used(font.toQFont(31.0 / 16));
+                const QFontInfo expected(own);
+                QCOMPARE(used.family(), expected.family());
+                QCOMPARE(used.pixelSize(), expected.pixelSize());
+                QCOMPARE(used.bold(), expected.bold());
+                QCOMPARE(used.italic(), expected.italic());
+                QCOMPARE(used.styleName(), expected.styleName());
+            }
         }
     }
 
