@@ -61,9 +61,9 @@ double cpuMicroseconds()
 }
 
 // The environment the benchmark was started in (with its platform), read before its own
-// application is made: every
-// program it times starts in it, as it would from the same shell. (The course's start-up may
-// add to its own environment; what it adds must not reach the bare window.)
+// application is made: every program it times starts in it, as it would from the same shell.
+// (The course's start-up may add to its own environment; what it adds must not reach the bare
+// window.)
 QProcessEnvironment& launchEnvironment()
 {
     static QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -112,7 +112,10 @@ void applicationMade()
     // menu's name) and waits for it on the main thread; where no bus is named, the D-Bus
     // library forks the process to look for one. Asked for now, the connection is under way
     // while the application readies its style and window. QDBusConnection is thread-safe and
-    // the bridge then finds the same connection made.
+    // the bridge then finds the same connection made. Where the library has been told there is
+    // no bus, the helper still pays: the bridge finds the attempt made, and Qt's D-Bus module
+    // (its library resolved, its own thread started) ready, about 1 ms it would otherwise
+    // spend on the main thread.
     if (Tuning::enabled() && QGuiApplication::platformName() == QLatin1String("xcb"))
         sessionBus = std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
 #endif
